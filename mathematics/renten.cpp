@@ -40,10 +40,10 @@ RentenValues rentenFormula(double R, double p, int m, int k, double N)
     const double i = p / 100;
     if (k >= m) {
         const double q = MatheFkt::Power(1 + i, double(k) / m);
-        const double r = q - 1;
+        const double r = std::expm1(double(k) / m * std::log1p(i));
         const double qN = MatheFkt::Power(q, N);
         // Without interest the payments just add up.
-        v.endArrears = r > 0 ? R * (qN - 1) / r : R * N;
+        v.endArrears = r > 0 ? R * AnnuityEndFactor(r, N) : R * N;
         v.endAdvance = q * v.endArrears;
         if (qN > 0) {
             v.presentArrears = v.endArrears / qN;
@@ -60,7 +60,7 @@ RentenValues rentenFormula(double R, double p, int m, int k, double N)
     const double Av = a * (1 + j * (a + 1) / 2);
     const double An = a * (1 + j * (a - 1) / 2);
     // Without interest the whole periods just add up.
-    const double F = (i != 0 ? (G - 1) / i : K) * (1 + s * j);
+    const double F = AnnuityEndFactor(i, K) * (1 + s * j);
     const double Tv = s * (1 + j * (s + 1) / 2);
     const double Tn = s * (1 + j * (s - 1) / 2);
     v.endAdvance = R * (Av * F + Tv);
@@ -149,21 +149,23 @@ bool rentenSolveTerm(AnnuityState& s, bool fromEnd)
     const int k = s.InterestPeriodsPerYear;
     const double given = fromEnd ? s.AnnuityEndValue : s.AnnuityPresentValue;
     if (k >= m) {
-        const double q = MatheFkt::Power(1 + s.AnnuityRate / 100, double(k) / m);
-        const double r = q - 1;
-        const double lnq = std::log(q);
+        // Logarithms of 1 + x, so that a rate near 0 keeps its digits.
+        const double lnq = double(k) / m * std::log1p(s.AnnuityRate / 100);
+        const double r = std::expm1(lnq);
         double argArrears, argAdvance;
         if (fromEnd) {
-            argArrears = given * r / R + 1;
-            argAdvance = q + given * r / R;
+            argArrears = given * r / R;
+            argAdvance = r + given * r / R;
         } else {
-            argArrears = R - given * r > 0 ? R / (R - given * r) : 0;
-            argAdvance = q - r * given / R;
+            argArrears = -given * r / R;
+            argAdvance = r - r * given / R;
         }
-        if (!(R > 0) || !(lnq > 0) || !(argArrears > 0) || !(argAdvance > 0))
+        if (!(R > 0) || !(lnq > 0) || !(argArrears > -1) || !(argAdvance > -1))
             return false;
-        s.TermArrears = std::log(argArrears) / lnq;
-        s.TermAdvance = fromEnd ? std::log(argAdvance) / lnq - 1 : 1 - std::log(argAdvance) / lnq;
+        const double arrears = std::log1p(argArrears) / lnq;
+        s.TermArrears = fromEnd ? arrears : -arrears;
+        s.TermAdvance =
+            fromEnd ? std::log1p(argAdvance) / lnq - 1 : 1 - std::log1p(argAdvance) / lnq;
         return std::isfinite(s.TermArrears) && std::isfinite(s.TermAdvance);
     }
     const auto advance = rentenTerm(s, fromEnd ? &RentenValues::endAdvance : &RentenValues::presentAdvance, given);
@@ -420,6 +422,37 @@ double AnnuityShownCents(double v)
 {
     // As the cell's text rounds it, so that a row adds up as read.
     return rtl::AsShown(v, 2) + 0.0;
+}
+
+double AnnuityEndFactor(double r, double n)
+{
+    if (r == 0)
+        return n;
+    return std::expm1(n * std::log1p(r)) / r;
+}
+
+double AnnuityExcessFactor(double r, double n)
+{
+    if (std::fabs(r) < 0.5 && std::fabs(n * r) < 1) {
+        // The binomial series of the factor from its third term on: sum of
+        // C(n, j) r^(j - 2) for j >= 2, each term at most |n r| / j of the one
+        // before.
+        double term = n * (n - 1) / 2;
+        double sum = term;
+        for (int j = 2; j < 200 && term != 0; ++j) {
+            term *= (n - j) * r / (j + 1);
+            sum += term;
+            if (std::fabs(term) <= 1e-17 * std::fabs(sum))
+                break;
+        }
+        return sum;
+    }
+    return (AnnuityEndFactor(r, n) - n) / r;
+}
+
+double AnnuityRoundedOnce(double exact)
+{
+    return AnnuityShownCents(rtl::AsShown(exact, 9));
 }
 
 AnnuityTermSplit SplitSolvedTerm(double periods, int paymentsPerYear)

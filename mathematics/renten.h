@@ -174,6 +174,9 @@ struct AnnuitySummaryLine {
 };
 QString ConstantAnnuityOutputCaption();  // "ENDKAPITALENTWICKLUNG"
 QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s);
+// The line under a summary that names the timing its period table shows
+// (the summary gives both).
+AnnuitySummaryLine AnnuityTableTimingLine(int paymentTiming, double y);
 // Label/value pairs of the summary lines, for printing.
 QStringList AnnuitySummaryPairs(const QList<AnnuitySummaryLine>& lines);
 
@@ -195,13 +198,15 @@ AnnuityPeriodTable EndValueTableArrears(AnnuityState& s, const QString& currency
 AnnuityPeriodTable EndValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable PresentValueTableArrears(AnnuityState& s, const QString& currencySuffix);
 AnnuityPeriodTable PresentValueTableAdvance(AnnuityState& s, const QString& currencySuffix);
-// The plan of a period table, booked in cents: the interest of a payment
-// period is its rate times the capital booked (with the interest of the
-// interest periods already closed in the year, and the period's own payment
-// when paid in advance), rounded once; a year credits what its periods
-// booked. The last whole period's payment takes the rest, so that the plan
-// closes at `closing`; a last part period (a solved term within a period)
-// keeps its share of the payment and its interest takes the rest.
+// The plan of a period table, worked on exact values and each figure shown
+// as its exact value rounded once: the interest of a payment period is its
+// rate times the capital (with the interest of the interest periods already
+// closed in the year, and the period's own payment when paid in advance);
+// a year credits the exact sum of its periods' interest. The last payment
+// takes the true rest that closes the plan at `closing`, so a consistent
+// plan ends with the payment given. A last part period (a solved term that
+// ends within a period) earns its share of the period's interest, never
+// less than 0, and its payment is the rest.
 struct AnnuityPlanInput {
     int paymentsPerYear = 1, interestPeriodsPerYear = 1;
     double rate = 0;  // percent per interest period
@@ -210,7 +215,7 @@ struct AnnuityPlanInput {
     double start = 0;          // capital before the first period
     double closing = 0;        // capital after the last
     QVector<double> payments;  // one per row, true values
-    bool lastIsPart = false;
+    double lastPart = 0;       // the share of a period the last row covers; 0: a whole one
 };
 struct AnnuityPlanRow {
     double start = 0, payment = 0, periodInterest = 0, end = 0;
@@ -221,6 +226,9 @@ QVector<AnnuityPlanRow> BookAnnuityPlan(const AnnuityPlanInput& in);
 // Money as a table shows it, in whole cents (never "-0,00"); a figure too
 // large to hold its cents stays as it is.
 double AnnuityShownCents(double v);
+// An exact value shown in cents, rounded once: the noise of the last
+// binary digits does not decide a half cent.
+double AnnuityRoundedOnce(double exact);
 // The table EvaluateConstantAnnuity shows: by basis and PaymentTiming.
 AnnuityPeriodTable ConstantAnnuityTable(AnnuityState& s, const QString& currencySuffix);
 // The number of payment periods the table of the solved case has.
@@ -263,6 +271,13 @@ QList<AnnuitySummaryLine> VariableAnnuitySummary(const AnnuityState& s);
 double VariableAnnuityYears(const AnnuityState& s);
 // The table of the chosen timing; writes ChartTerm, ChartSeries, PeriodRowCount.
 AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currencySuffix);
+
+// The end-value factor ((1 + r)^n - 1) / r of n periods at the rate r per
+// period (n at r = 0), and the excess (factor - n) / r that a yearly change
+// by an amount earns (n (n - 1) / 2 at r = 0). Both keep their digits at a
+// rate near 0, where the plain formulas cancel.
+double AnnuityEndFactor(double r, double n);
+double AnnuityExcessFactor(double r, double n);
 
 // Longest term a table is made for (payment or interest periods).
 inline constexpr double AnnuityMaxPeriods = 500;

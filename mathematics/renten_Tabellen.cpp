@@ -50,7 +50,8 @@ struct TabInputs {
     double value = 0;  // end or present value
     double payment = 0;
     double rate = 0;
-    double periods = 0;
+    double periods = 0;       // as the summary names them
+    double exactPeriods = 0;  // as solved
 };
 
 TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
@@ -69,9 +70,11 @@ TabInputs tabInputs(const AnnuityState& s, bool presentBasis, bool advance)
     const bool rateSolved = s.Case == C::CaseRateFromEnd || s.Case == C::CaseRateFromPresent;
     in.payment = paymentSolved ? (advance ? s.PaymentAdvance : s.PaymentArrears) : s.AnnuityPayment;
     in.rate = rateSolved ? (advance ? s.RateAdvance : s.RateArrears) : s.AnnuityRate;
-    in.periods = s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent
-                     ? ShownSolvedTerm(advance ? s.TermAdvance : s.TermArrears, s.PaymentsPerYear)
-                     : ConstantAnnuityPeriods(s);
+    const bool termSolved = s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent;
+    in.exactPeriods = termSolved ? (advance ? s.TermAdvance : s.TermArrears) : 0;
+    in.periods = termSolved ? ShownSolvedTerm(in.exactPeriods, s.PaymentsPerYear)
+                            : ConstantAnnuityPeriods(s);
+    in.exactPeriods = termSolved ? in.exactPeriods : in.periods;
     return in;
 }
 
@@ -95,9 +98,9 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     t.colCount = m > 1 ? 6 : 5;
     const TabInputs in = tabInputs(s, presentBasis, advance);
     // The payments made: one row per whole period, and a term that ends
-    // within a period (a solved one is taken as shown) adds a row for that
-    // part: its share of the payment and the interest up to the value the
-    // summary names.
+    // within a period adds a row for that part (a rest of less than the day
+    // the summary names adds none): its share of the period's interest, and
+    // the payment that reaches the value the summary names.
     const int whole = int(std::max<qint64>(rtl::Trunc(in.periods), 0));
     const double part = in.periods - whole;
     const int rows = part > 1e-9 ? whole + 1 : whole;
@@ -111,9 +114,8 @@ AnnuityPeriodTable tabBuild(AnnuityState& s, bool presentBasis, bool advance, co
     plan.start = presentBasis ? in.value : 0;
     plan.closing = presentBasis ? 0 : in.value;
     plan.payments = QVector<double>(rows, in.payment);
-    plan.lastIsPart = rows > whole;
-    if (plan.lastIsPart)
-        plan.payments.last() = in.payment * part;
+    if (rows > whole)
+        plan.lastPart = std::clamp(in.exactPeriods - whole, part, 1.0);
     const QVector<AnnuityPlanRow> booked = BookAnnuityPlan(plan);
     s.ChartTerm = whole;
     s.ChartSeries = QVector<double>(whole + 2, 0.0);
@@ -255,6 +257,14 @@ QList<AnnuitySummaryLine> ConstantAnnuitySummary(const AnnuityState& s)
     return lines;
 }
 
+AnnuitySummaryLine AnnuityTableTimingLine(int paymentTiming, double y)
+{
+    return {y, QStringLiteral("Tabelle: "),
+            paymentTiming == 1 ? QStringLiteral("bei vorschüssiger Rentenzahlung")
+                               : QStringLiteral("bei nachschüssiger Rentenzahlung"),
+            AnnuitySummaryLine::Term};
+}
+
 QStringList AnnuitySummaryPairs(const QList<AnnuitySummaryLine>& lines)
 {
     QStringList pairs;
@@ -369,68 +379,59 @@ QVector<AnnuityPlanRow> BookAnnuityPlan(const AnnuityPlanInput& in)
     const int k = std::max(in.interestPeriodsPerYear, 1);
     const double i = in.rate / 100;
     // The rate of one payment period: compounded over it, or simple
-    // interest within an interest period of several payments. The interest
-    // is decided on the figures' own digits, not on the noise of the rate
-    // (3,5 % of 2.035,00 is 71,225 and books 71,23).
-    const double r = k > m ? MatheFkt::Power(1 + i, double(k) / m) - 1 : 0;
-    const auto interestOn = [&](double base) {
-        const double exact = k > m ? base * r : base * in.rate * k / (100.0 * m);
-        return AnnuityShownCents(rtl::AsShown(exact, 9));
-    };
+    // interest within an interest period of several payments.
+    const double perPeriod = k > m ? std::expm1(double(k) / m * std::log1p(i)) : i * k / double(m);
     const int perInterestPeriod = k >= m ? 1 : m / k;
     const double sign = in.withdrawn ? -1 : 1;
     const int rows = int(in.payments.size());
     QVector<AnnuityPlanRow> plan;
     plan.reserve(rows);
-    double start = AnnuityShownCents(in.start);
-    double accrued = 0;  // interest the year's periods booked so far
+    double start = in.start;
+    double accrued = 0;  // the exact interest of the year's periods so far
     double closed = 0;   // of it, the interest of its closed interest periods
     for (int a = 1; a <= rows; ++a) {
-        AnnuityPlanRow row;
-        row.start = start;
         const bool last = a == rows;
-        row.yearEnd = a % m == 0 || last;
-        double pay = AnnuityShownCents(in.payments[a - 1]);
+        const double rate = last && in.lastPart > 0 ? perPeriod * in.lastPart : perPeriod;
+        double pay = in.payments[a - 1];
         double interest = 0;
-        if (last && in.lastIsPart) {
-            interest = AnnuityShownCents(in.closing - start - sign * pay - accrued);
-        } else if (last && !in.advance) {
-            interest = interestOn(start + closed);
-            pay = AnnuityShownCents(sign * (in.closing - start - accrued - interest));
-        } else if (last) {
-            // Paid in advance the payment bears the period's interest: the
-            // capital z it leaves must grow by its interest to the closing.
-            const double target = AnnuityShownCents(in.closing - accrued + closed);
-            const double z0 =
-                AnnuityShownCents(target / (1 + (k > m ? r : in.rate * k / (100.0 * m))));
-            double z = z0;
-            interest = AnnuityShownCents(target - z0);
-            for (const double c : {0.0, -0.01, 0.01}) {
-                const double zc = AnnuityShownCents(z0 + c);
-                if (AnnuityShownCents(zc + interestOn(zc)) == target) {
-                    z = zc;
-                    interest = interestOn(zc);
-                    break;
-                }
+        if (last) {
+            // The true rest: paid in advance the payment bears the period's
+            // interest, so the capital it leaves grows to the closing with it.
+            // A whole period is as the value formula has it (in advance, a
+            // withdrawal may draw on the year's interest not yet credited);
+            // a part period never earns less than 0 (a present value used up
+            // at its start leaves nothing to bear interest).
+            const bool part = in.lastPart > 0;
+            double base =
+                in.advance ? (in.closing + closed - accrued) / (1 + rate) : start + closed;
+            if (part)
+                base = std::max(0.0, base);
+            interest = rate * base;
+            pay = sign * (in.closing - start - accrued - interest);
+            if (part && pay < 0) {
+                pay = 0;
+                interest = in.closing - start - accrued;
             }
-            pay = AnnuityShownCents(sign * (z - start - closed));
         } else {
-            interest = interestOn(start + closed + (in.advance ? sign * pay : 0));
+            interest = rate * (start + closed + (in.advance ? sign * pay : 0));
         }
-        accrued = AnnuityShownCents(accrued + interest);
+        AnnuityPlanRow row;
+        row.start = AnnuityRoundedOnce(start);
+        row.payment = AnnuityRoundedOnce(pay);
+        row.periodInterest = AnnuityRoundedOnce(interest);
+        row.yearEnd = a % m == 0 || last;
+        accrued += interest;
         if (a % perInterestPeriod == 0)
             closed = accrued;
-        row.payment = pay;
-        row.periodInterest = interest;
+        double end = start + sign * pay;
         if (row.yearEnd) {
-            row.credited = accrued;
-            row.end = AnnuityShownCents(start + sign * pay + accrued);
+            end += accrued;
+            row.credited = AnnuityRoundedOnce(accrued);
             accrued = closed = 0;
-        } else {
-            row.end = AnnuityShownCents(start + sign * pay);
         }
+        row.end = AnnuityRoundedOnce(end);
         plan.append(row);
-        start = row.end;
+        start = end;
     }
     return plan;
 }

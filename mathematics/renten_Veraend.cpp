@@ -22,8 +22,8 @@ struct VarValues {
 VarValues varFormula(const AnnuityState& s, double R, double p, double n)
 {
     VarValues v;
-    const double q = 1 + p / 100;
-    const double r = q - 1;
+    const double r = p / 100;
+    const double q = 1 + r;
     const double qn = MatheFkt::Power(q, n);
     if (s.ChangeInPercent) {
         const double g = s.GrowthFactor;
@@ -36,15 +36,11 @@ VarValues varFormula(const AnnuityState& s, double R, double p, double n)
         } else {
             v.endArrears = R * (qn - MatheFkt::Power(g, n)) / (q - g);
         }
-    } else if (r > 0) {
-        const double sn = (qn - 1) / r;
-        // Without a second payment the change does not come into play.
-        const double D = n > 1 ? s.ChangeAmount : 0;
-        v.endArrears = R * sn + D / r * (sn - n);
     } else {
-        // No interest: the payments just add up.
+        // Without a second payment the change does not come into play;
+        // without interest the payments just add up.
         const double D = n > 1 ? s.ChangeAmount : 0;
-        v.endArrears = R * n + D * n * (n - 1) / 2;
+        v.endArrears = R * AnnuityEndFactor(r, n) + D * AnnuityExcessFactor(r, n);
     }
     v.endAdvance = q * v.endArrears;
     if (qn > 0) {
@@ -56,9 +52,9 @@ VarValues varFormula(const AnnuityState& s, double R, double p, double n)
 
 using VarPick = double VarValues::*;
 
-// Lowest rate searched (percent): below it the change term D / r * (s - n)
-// loses its digits.
-constexpr double kVarRateLow = 1e-4;
+// Lowest rate searched (percent), a trace above 0 as for the constant
+// annuity: the value formula keeps its digits down to it.
+constexpr double kVarRateLow = 1e-9;
 
 bool varSolve(AnnuityState& s)
 {
@@ -332,8 +328,8 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
         target = presentBasis ? s.AnnuityPresentValue : s.AnnuityEndValue;
 
     // One row per whole year, and a solved term that ends within a year
-    // adds a row for that part: its share of the year's payment and the
-    // interest up to the value the summary names.
+    // adds a row for that part: its share of the year's interest, and the
+    // payment that reaches the value the summary names.
     const int whole = int(std::max<qint64>(rtl::Trunc(n), 0));
     const double part = n - whole;
     const int rows = part > 1e-9 ? whole + 1 : whole;
@@ -355,9 +351,13 @@ AnnuityPeriodTable VariableAnnuityTable(AnnuityState& s, const QString& currency
     for (int k = 1; k <= rows; ++k) {
         if (k > 1)
             payment = changed(payment);
-        plan.payments.append(k > whole ? payment * part : payment);
+        plan.payments.append(payment);
     }
-    plan.lastIsPart = rows > whole;
+    if (rows > whole) {
+        const bool termSolved = s.Case == C::CaseTermFromEnd || s.Case == C::CaseTermFromPresent;
+        const double exact = termSolved ? (advance ? s.TermAdvance : s.TermArrears) : n;
+        plan.lastPart = std::clamp(exact - whole, part, 1.0);
+    }
     const QVector<AnnuityPlanRow> booked = BookAnnuityPlan(plan);
     for (int k = 1; k <= booked.size(); ++k) {
         const AnnuityPlanRow& r = booked[k - 1];

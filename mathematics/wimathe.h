@@ -324,6 +324,8 @@ private:
     // InterestTiming as the choices on screen give it: 1 in advance (and
     // simple interest), 2 in arrears, 3 continuous.
     int shownInterestTiming() const;
+    // The caption of "Verzinsungsarten einzeln" by the kind chosen.
+    void showInterestKindCaption();
     // The first field of "Verzinsungsarten einzeln" that is shown and enabled.
     void focusInterestEntry();
     void showInterestResult(int kind);

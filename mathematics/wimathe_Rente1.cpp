@@ -239,6 +239,9 @@ void TFormMathe::EvaluateConstantAnnuity()
     PanelR1Ein->Hide();
     PanelR1Aus->Show();
     summary_ = summary;
+    // The summary gives both timings, the table one: it is named.
+    if (table)
+        summary_.append(AnnuityTableTimingLine(Annuity.PaymentTiming, -3));
     SummaryPairs = AnnuitySummaryPairs(summary_);
     Panel1A->SetCaption(ConstantAnnuityOutputCaption());
     showSummary();
@@ -286,7 +289,7 @@ void TFormMathe::dropTooLongTerm()
 
 void TFormMathe::showSummary()
 {
-    drawSummary(*BlattR1, summary_, -3);
+    drawSummary(*BlattR1, summary_, -4);
 }
 
 void TFormMathe::drawSummary(TBlatt& b, const QList<AnnuitySummaryLine>& lines, double yMin, const QString& title)

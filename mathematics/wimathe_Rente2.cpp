@@ -69,7 +69,8 @@ void TFormMathe::buildVariableTab()
     SpeedButtonmatheDruck = bar.print;
     SpeedButton3 = bar.againTwin;
     SpeedButtonMatheGraph2 = bar.chartTwin;
-    BlattR2 = ResultSheet(PanelR2Aus, QStringLiteral("BlattR2"), [this] { drawSummary(*BlattR2, summaryR2_, -2); });
+    BlattR2 = ResultSheet(PanelR2Aus, QStringLiteral("BlattR2"),
+                          [this] { drawSummary(*BlattR2, summaryR2_, -3); });
     PanelR2Aus->Hide();
 
     RadioGroupR2Gesucht->OnClick = [this] { RadioGroupR2GesuchtClick(); };
@@ -239,9 +240,12 @@ void TFormMathe::EvaluateVariableAnnuity()
     PanelR2Aus->Show();
     BitBtnR2Neu->SetFocus();
     summaryR2_ = summary;
+    // The summary gives both timings, the table one: it is named.
+    if (table)
+        summaryR2_.append(AnnuityTableTimingLine(Annuity.PaymentTiming, -2));
     SummaryPairs = AnnuitySummaryPairs(summaryR2_);
     Panel2A->SetCaption(ConstantAnnuityOutputCaption());
-    drawSummary(*BlattR2, summaryR2_, -2);
+    drawSummary(*BlattR2, summaryR2_, -3);
     if (!table) {
         dropTooLongTerm();
         return;

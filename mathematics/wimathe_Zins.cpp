@@ -221,21 +221,34 @@ void TFormMathe::buildInterestTabs()
     EditZ2_7->OnKeyPress = [this](QChar& k) { EditZ2_7KeyPress(k); };
 }
 
+namespace {
+
+struct InterestKindEntry {
+    const char* caption;
+    bool timing;   // the kind follows "Zeitpunkt der Verzinsung"
+    bool perYear;  // the kind follows "Zahl der Verzinsungen pro Jahr"
+    int help;
+};
+const InterestKindEntry kInterestKinds[] = {{"EINFACHE ZINSRECHNUNG", false, true, 811},
+                                            {"ZINSESZINS - RECHNUNG", true, true, 812},
+                                            {"STETIGE VERZINSUNG", false, false, 813}};
+
+}  // namespace
+
+void TFormMathe::showInterestKindCaption()
+{
+    const int item = RadioGroupVerzinsungsart->ItemIndex();
+    if (item >= 0 && item <= 2)
+        PanelZ1->SetCaption(QString::fromLatin1(kInterestKinds[item].caption));
+}
+
 void TFormMathe::RadioGroupVerzinsungsartClick()
 {
-    struct Kind {
-        const char* caption;
-        bool timing;   // the kind follows "Zeitpunkt der Verzinsung"
-        bool perYear;  // the kind follows "Zahl der Verzinsungen pro Jahr"
-        int help;
-    };
-    static const Kind kinds[] = {{"EINFACHE ZINSRECHNUNG", false, true, 811},
-                                 {"ZINSESZINS - RECHNUNG", true, true, 812},
-                                 {"STETIGE VERZINSUNG", false, false, 813}};
     const int item = RadioGroupVerzinsungsart->ItemIndex();
     if (item < 0 || item > 2)
         return;
-    PanelZ1->SetCaption(QString::fromLatin1(kinds[item].caption));
+    const InterestKindEntry* kinds = kInterestKinds;
+    showInterestKindCaption();
     // A choice the kind does not compute with is not offered; the timing
     // shown stays for the way back, and is the one computed.
     RadioGroupZart->setVisible(kinds[item].timing);
@@ -490,6 +503,8 @@ void TFormMathe::SpeedButton7Click()
     PanelZ1Aus->Hide();
     StringGrid->Hide();
     PanelZ1Ein->Show();
+    // The entry is the kind's, not the last result's (pure or mixed).
+    showInterestKindCaption();
     focusInterestEntry();
 }
 

@@ -218,7 +218,7 @@ bool SolveCompoundInterest(InterestState& s)
     if (s.TermSought) {
         if (!(Kn > 0) || !(K0 > 0) || !(used > 0))
             return false;
-        const double L = std::log(Kn / K0) / std::log(1 + used) / p;
+        const double L = std::log(Kn / K0) / std::log1p(used) / p;
         double n = L;
         if (mixed) {
             const double w = std::trunc(p * L);
@@ -383,7 +383,7 @@ AnnuityPeriodTable SimpleInterestTable(InterestState& s, const QString& S)
     const bool brokenYear = s.InterestTermMonths > 0 || s.InterestTermDays > 0;
     const qint64 rows = s.InterestTermYears + (brokenYear ? 1 : 0);
     const double yearly = K0 * j * p;
-    const auto shown = [](double v) { return AnnuityShownCents(rtl::AsShown(v, 9)); };
+    const auto shown = AnnuityRoundedOnce;
     for (qint64 a = 1; a <= rows; ++a) {
         const bool last = a == rows;
         const double sum = last ? s.FinalCapital - K0 : yearly * double(a);
@@ -430,10 +430,10 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
         t.rows.append({rtl::Format(QStringLiteral("%7d"), {k}), zinsCell(start), zinsCell(interest),
                        zinsCell(sum), zinsCell(end)});
     };
-    // An interest account: each period's interest is booked in cents on the
-    // capital booked before it, and the last period takes what is left, so
-    // the account ends at the end capital shown above the table.
-    const double shownStart = AnnuityShownCents(K0), shownEnd = AnnuityShownCents(Kn);
+    // No payments, so nothing to close: each row shows its exact capital
+    // K0 q^k (continuous: K0 e^(jk)) rounded once, its interest and the sum
+    // so far their exact values rounded once; a last part period ends at the
+    // end capital.
     double periods = n < 1 ? 0 : continuous ? n : p * n;
     // A term of whole months or days in periods of a month is a whole count
     // of periods, also where n = years + months / 12 carries a binary rest.
@@ -443,14 +443,16 @@ AnnuityPeriodTable zinsGrowthTable(InterestState& s, const QString& S, bool cont
     const int rows = periods > whole || whole == 0 ? whole + 1 : whole;
     const double j = s.InterestPercent / 100;
     const double growth = continuous ? std::expm1(j) : s.InterestTiming == 1 ? j / (1 - j) : j;
-    double start = shownStart;
+    const auto capitalAt = [&](int k) {
+        return continuous ? K0 * std::exp(j * k) : K0 * MatheFkt::Power(1 + growth, k);
+    };
     for (int k = 1; k <= rows; ++k) {
-        const double interest =
-            AnnuityShownCents(k == rows ? shownEnd - start : rtl::AsShown(start * growth, 9));
-        const double end = k == rows ? shownEnd : AnnuityShownCents(start + interest);
-        row(k, start, interest, AnnuityShownCents(end - shownStart), end);
+        const double start = capitalAt(k - 1);
+        const double end = k > whole ? Kn : capitalAt(k);
+        const double interest = k > whole ? Kn - start : start * growth;
+        row(k, AnnuityRoundedOnce(start), AnnuityRoundedOnce(interest),
+            AnnuityRoundedOnce(end - K0), AnnuityRoundedOnce(end));
         s.InterestChartSeries[size_t(k)] = end;
-        start = end;
     }
     return t;
 }
@@ -536,9 +538,9 @@ bool CompareInterestKinds(InterestState& s)
             if (kind == 0) {
                 term = (ratio - 1) / j;
             } else if (kind == 1) {
-                term = std::log(ratio) / std::log(1 + j);
+                term = std::log(ratio) / std::log1p(j);
             } else if (kind == 2) {
-                const double w = std::trunc(std::log(ratio) / std::log(1 + j));
+                const double w = std::trunc(std::log(ratio) / std::log1p(j));
                 term = (ratio / MatheFkt::Power(1 + j, w) - 1) / j + w;
             } else {
                 term = std::log(ratio) / j;

@@ -1,7 +1,8 @@
-// The annuity plans: every period's interest is the rate times the capital
-// booked, rounded once, the last payment takes the rest, and one case gives
-// one plan whichever figure was sought.
+// The annuity plans: every figure is its exact value rounded once (a year's
+// interest the exact sum of its periods'), the last payment takes the true
+// rest, and one case gives one plan whichever figure was sought.
 #include "mathematics/renten.h"
+#include "mathematics/tests/AnnuityModel.h"
 #include "mathematics/tests/AnnuityRowSums.h"
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
@@ -58,23 +59,36 @@ protected:
         return ConstantAnnuityTable(s, " €").rows;
     }
 
-    // Every row of a yearly plan: the interest is the rate times the
-    // capital booked (with the payment, in advance) rounded once, and the
-    // row adds up.
-    static void expectBooked(const QList<QStringList>& rows, double rate, bool advance,
-                             bool withdrawn)
+    static AnnuityState solvedConstant(const ConstantAnnuityEntries& e, AnnuityCase wanted,
+                                       int timing)
     {
-        for (int r = 0; r < rows.size(); ++r) {
-            const QStringList& row = rows[r];
-            SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
-            const qint64 sign = withdrawn ? -1 : 1;
-            const qint64 base = CellCents(row[1]) + (advance ? sign * CellCents(row[2]) : 0);
-            EXPECT_EQ(CellCents(row[3]), qint64(std::llround(rtl::AsShown(base * rate / 100, 0))));
-            EXPECT_EQ(CellCents(row[1]) + sign * CellCents(row[2]) + CellCents(row[3]),
-                      CellCents(row[4]));
-        }
+        AnnuityState s;
+        s.EndValueWanted = wanted == AnnuityCase::CaseEndValue;
+        s.PresentValueWanted = wanted == AnnuityCase::CasePresentValue;
+        s.PaymentTiming = timing;
+        EXPECT_TRUE(ReadConstantAnnuityInput(s, e).isEmpty());
+        EXPECT_TRUE(SolveConstantAnnuity(s));
+        return s;
     }
 };
+
+// Two plans of one case by different routes: a value typed in cents is
+// not the exact value, so a figure may lie a cent apart (the last payment
+// too, where the typed value is not the value of the typed payments); the
+// other payments and the closing are the same.
+void expectSamePlan(const QList<QStringList>& rows, const QList<QStringList>& expected)
+{
+    ASSERT_EQ(rows.size(), expected.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(testing::Message()
+                     << "row " << r + 1 << ": " << rows[r].join(QLatin1Char('|')).toStdString());
+        if (r + 1 < rows.size())
+            EXPECT_EQ(rows[r][2].trimmed(), expected[r][2].trimmed());
+        for (const int col : {1, 2, 3, 4})
+            EXPECT_LE(std::abs(CellCents(rows[r][col]) - CellCents(expected[r][col])), 1) << col;
+    }
+    EXPECT_EQ(rows.last()[4].trimmed(), expected.last()[4].trimmed());
+}
 
 QStringList plainRow(const QStringList& row)
 {
@@ -93,15 +107,16 @@ TEST_F(RentenPlanTest, OneCaseOnePlanByEveryRoute)
         {"1", "0,00", "1.000,00", "0,00", "1.000,00"},
         {"2", "1.000,00", "1.000,00", "35,00", "2.035,00"},
         {"3", "2.035,00", "1.000,00", "71,23", "3.106,23"},
-        {"4", "3.106,23", "1.000,00", "108,72", "4.214,95"},
-        {"5", "4.214,95", "1.000,00", "147,52", "5.362,47"},
+        // 3.106,225 × 3,5 % = 108,72; the capital is 4.214,942875.
+        {"4", "3.106,23", "1.000,00", "108,72", "4.214,94"},
+        {"5", "4.214,94", "1.000,00", "147,52", "5.362,47"},
     };
     const QList<QStringList> presentPlan = {
         {"1", "4.515,05", "1.000,00", "158,03", "3.673,08"},
         {"2", "3.673,08", "1.000,00", "128,56", "2.801,64"},
-        {"3", "2.801,64", "1.000,00", "98,06", "1.899,70"},
-        {"4", "1.899,70", "1.000,00", "66,49", "966,19"},
-        {"5", "966,19", "1.000,01", "33,82", "0,00"},
+        {"3", "2.801,64", "1.000,00", "98,06", "1.899,69"},
+        {"4", "1.899,69", "1.000,00", "66,49", "966,18"},
+        {"5", "966,18", "1.000,00", "33,82", "0,00"},
     };
     const PlanRoute endRoutes[] = {
         {"end value", false, C::CaseEndValue, 1000, 3.5, 5, 0, 0},
@@ -113,10 +128,8 @@ TEST_F(RentenPlanTest, OneCaseOnePlanByEveryRoute)
         {"variable term", true, C::None, 1000, 3.5, 0, 5362.47, 0},
     };
     for (const PlanRoute& r : endRoutes) {
-        const QList<QStringList> rows = plan(r, 2);
-        ASSERT_EQ(rows.size(), endPlan.size()) << r.name;
-        for (int i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(plainRow(rows[i]), endPlan[i]) << r.name;
+        SCOPED_TRACE(r.name);
+        expectSamePlan(plan(r, 2), endPlan);
     }
     const PlanRoute presentRoutes[] = {
         {"present value", false, C::CasePresentValue, 1000, 3.5, 5, 0, 0},
@@ -126,86 +139,158 @@ TEST_F(RentenPlanTest, OneCaseOnePlanByEveryRoute)
         {"variable, change 0", true, C::CasePresentValue, 1000, 3.5, 5, 0, 0},
     };
     for (const PlanRoute& r : presentRoutes) {
-        const QList<QStringList> rows = plan(r, 2);
-        ASSERT_EQ(rows.size(), presentPlan.size()) << r.name;
-        for (int i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(plainRow(rows[i]), presentPlan[i]) << r.name;
+        SCOPED_TRACE(r.name);
+        expectSamePlan(plan(r, 2), presentPlan);
+    }
+    // The case itself, by the value sought: each figure exactly.
+    const QList<QStringList> exactEnd = plan(endRoutes[0], 2);
+    const QList<QStringList> exactPresent = plan(presentRoutes[0], 2);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(plainRow(exactEnd[i]), endPlan[i]);
+        EXPECT_EQ(plainRow(exactPresent[i]), presentPlan[i]);
     }
 }
 
-// A loan of 1000 at 3,5 % over 3 years paid back by the payment sought:
-// 356,93 a year, the last one takes the rest.
-TEST_F(RentenPlanTest, EveryRowIsItsRateTimesTheBookedCapital)
+// A loan of 1000 at 3,5 % over 3 years paid back by the payment sought,
+// 356,934…: every payment shows it, the last one too.
+TEST_F(RentenPlanTest, ASolvedPaymentIsEveryRowsPayment)
 {
-    using C = AnnuityCase;
-    const QList<QStringList> rows = plan({"payment", false, C::None, 0, 3.5, 3, 0, 1000}, 2);
+    const QList<QStringList> rows =
+        plan({"payment", false, AnnuityCase::None, 0, 3.5, 3, 0, 1000}, 2);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(plainRow(rows[1]), QStringList({"2", "678,07", "356,93", "23,73", "344,87"}));
-    EXPECT_EQ(plainRow(rows[2]), QStringList({"3", "344,87", "356,94", "12,07", "0,00"}));
+    EXPECT_EQ(plainRow(rows[1]), QStringList({"2", "678,07", "356,93", "23,73", "344,86"}));
+    EXPECT_EQ(plainRow(rows[2]), QStringList({"3", "344,86", "356,93", "12,07", "0,00"}));
+}
 
-    struct Case {
-        PlanRoute route;
+// More payments than interest periods: the year's interest is the exact
+// sum of its months' interest rounded once, and the last payment is the
+// one given.
+TEST_F(RentenPlanTest, AYearsInterestIsTheExactSumRoundedOnce)
+{
+    struct Inputs {
+        double R, p;
+        AnnuityCase wanted;
         int timing;
-        double G;
     };
+    struct Case {
+        const char* name;
+        Inputs in;
+        const char* value;  // the summary's value of that timing
+        QStringList lastRow;
+    };
+    const AnnuityCase end = AnnuityCase::CaseEndValue, present = AnnuityCase::CasePresentValue;
     const Case cases[] = {
-        {{"end value", false, C::CaseEndValue, 1000, 3.5, 5, 0, 0}, 1, 0},
-        {{"present value", false, C::CasePresentValue, 1000, 3.5, 5, 0, 0}, 1, 0},
-        {{"present value", false, C::CasePresentValue, 777.77, 7.25, 30, 0, 0}, 2, 0},
-        {{"variable term", true, C::None, 1000, 5, 0, 14346.51, 0}, 1, 2},
-        {{"variable present", true, C::CasePresentValue, 1000, 5, 12, 0, 0}, 1, 2},
-        // Halves of a cent in the interest: 1.000,20 × 2,5 % is 25,005.
-        {{"end value, halves", false, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 2, 0},
-        {{"end value, halves", false, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 1, 0},
-        {{"present value, halves", false, C::CasePresentValue, 1000.2, 2.5, 4, 0, 0}, 2, 0},
-        {{"variable, halves", true, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 2, 0.5},
+        // 123,45 × 7 % / 12 × (12 + 11 + … + 1) = 56,16975.
+        {"end value in advance",
+         {123.45, 7, end, 1},
+         "1.537,57",
+         {"12", "1.357,95", "123,45", "56,17", "1.537,57"}},
+        // 0,5 % a month of 1.163,21 + 1.063,21 + … + 63,21 = 7.358,52.
+        {"present value in arrears",
+         {100, 6, present, 2},
+         "1.163,21",
+         {"12", "63,21", "100,00", "36,79", "0,00"}},
+        // 1.168,87 less each month's payment first: 0,5 % of 6.226,44
+        // (the last month's payment draws on the year's interest).
+        {"present value in advance",
+         {100, 6, present, 1},
+         "1.168,87",
+         {"12", "68,87", "100,00", "31,13", "0,00"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.route.name);
-        const QList<QStringList> t = plan(c.route, c.timing, c.G);
-        ASSERT_FALSE(t.isEmpty());
-        expectBooked(t, c.route.p, c.timing == 1,
-                     c.route.B > 0 || c.route.wanted == C::CasePresentValue);
+        SCOPED_TRACE(c.name);
+        const Inputs& in = c.in;
+        ConstantAnnuityEntries e;
+        e.payment = in.R;
+        e.rate = in.p;
+        e.years = 1;
+        e.paymentsPerYear = 12;
+        AnnuityState s = solvedConstant(e, in.wanted, in.timing);
+        const double value = in.wanted == end
+                                 ? (in.timing == 1 ? s.EndValueAdvance : s.EndValueArrears)
+                                 : (in.timing == 1 ? s.PresentValueAdvance : s.PresentValueArrears);
+        EXPECT_EQ(rtl::Format("%.2n", {value}), c.value);
+        const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+        ASSERT_EQ(t.rows.size(), 12);
+        QStringList last = plainRow(t.rows.last());
+        EXPECT_EQ(last, c.lastRow);
+        for (int r = 0; r < 11; ++r)
+            EXPECT_EQ(t.rows[r][2].trimmed(), rtl::Format("%.2n", {in.R})) << r + 1;
     }
-    // 25,005 goes up; the plan closes on the end value 1.000,20 × s(4; 2,5 %)
-    // = 4.153,346…, its last payment taking the rest.
-    const QList<QStringList> halves =
-        plan({"end value, halves", false, C::CaseEndValue, 1000.2, 2.5, 4, 0, 0}, 2);
-    ASSERT_EQ(halves.size(), 4);
-    EXPECT_EQ(plainRow(halves[1]), QStringList({"2", "1.000,20", "1.000,20", "25,01", "2.025,41"}));
-    EXPECT_EQ(plainRow(halves[3]), QStringList({"4", "3.076,25", "1.000,19", "76,91", "4.153,35"}));
-    // The solved term in advance: the last interest is 5 % of 13.663,34.
-    const QList<QStringList> t =
-        plan({"variable term", true, C::None, 1000, 5, 0, 14346.51, 0}, 1, 2);
-    EXPECT_EQ(t.last()[3].trimmed(), "683,17");
-    EXPECT_EQ(t.last()[4].trimmed(), "14.346,51");
 }
 
-// Several payments and interest periods a year: each period books its
-// interest, the year credits them, and the plan closes where it should.
-TEST_F(RentenPlanTest, PeriodPlansAddUpAndClose)
+// Every m and k, both timings, both values, every route: each figure is
+// what the plan worked the long way gives, rounded once, and every payment
+// (the last one too) is the one typed.
+TEST_F(RentenPlanTest, EveryPlanIsItsExactValuesAndClosesWithThePayment)
 {
-    for (const auto& [m, k] : {std::pair{12, 1}, {12, 12}, {4, 12}, {2, 4}, {12, 4}}) {
-        for (int timing : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << m << "/" << k << " timing " << timing);
-            AnnuityState s;
-            s.PresentValueWanted = true;
-            s.PaymentTiming = timing;
-            ConstantAnnuityEntries e;
-            e.payment = 250.55;
-            e.rate = 1.25;
-            e.years = 3;
-            e.paymentsPerYear = m;
-            e.interestPeriodsPerYear = k;
-            ASSERT_TRUE(ReadConstantAnnuityInput(s, e).isEmpty());
-            ASSERT_TRUE(SolveConstantAnnuity(s));
-            const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
-            annuitytest::ExpectRowsAddUp(t, true);
-            EXPECT_EQ(t.rows.last()[4].trimmed(), "0,00");
-            // Every payment but the last is the payment given.
-            for (int r = 0; r + 1 < t.rows.size(); ++r)
-                EXPECT_EQ(t.rows[r][2].trimmed(), "250,55");
-            EXPECT_LE(std::abs(CellCents(t.rows.last()[2]) - 25055), 2);
+    using annuitytest::ModelCents;
+    const std::pair<int, int> frequencies[] = {
+        {12, 1}, {12, 4}, {4, 1},   {2, 1},     {360, 12},   // more payments than interest periods
+        {1, 1},  {4, 4},  {12, 12}, {360, 360},              // as many
+        {1, 12}, {4, 12}, {2, 4},   {1, 2},     {12, 360}};  // fewer
+    const double R = 123.45;
+    for (const auto& [m, k] : frequencies) {
+        for (const AnnuityCase wanted :
+             {AnnuityCase::CaseEndValue, AnnuityCase::CasePresentValue}) {
+            const bool present = wanted == AnnuityCase::CasePresentValue;
+            for (const int timing : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << m << "/" << k << (present ? " present" : " end")
+                                                << (timing == 1 ? " in advance" : " in arrears"));
+                // A last year of part of the payments where the frequency
+                // allows it (daily: a month, within the longest table), and
+                // a rate per interest period of some 9 % a year.
+                const bool daily = m == 360 || k == 360;
+                const double p = daily ? 0.025 : 9.0 / k;
+                ConstantAnnuityEntries e;
+                e.payment = R;
+                e.rate = p;
+                e.paymentsPerYear = m;
+                e.interestPeriodsPerYear = k;
+                e.years = m == 1 ? 3 : daily ? 1 : 2;
+                e.months = m == 1 ? 0 : daily ? 1 : 6;
+                AnnuityState s = solvedConstant(e, wanted, timing);
+                const double value =
+                    present ? (timing == 1 ? s.PresentValueAdvance : s.PresentValueArrears)
+                            : (timing == 1 ? s.EndValueAdvance : s.EndValueArrears);
+                const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+                const int periods = m * (12 * e.years + e.months) / 12;
+                ASSERT_EQ(t.rows.size(), periods);
+                const QVector<annuitytest::ModelRow> model = annuitytest::ModelPlan(
+                    m, k, p, R, periods, timing == 1, present, present ? value : 0);
+                // The formula and the plan worked the long way meet.
+                EXPECT_NEAR(double(model.last().end), present ? 0.0 : value, 1e-7);
+                for (int a = 0; a < periods; ++a) {
+                    const QStringList& row = t.rows[a];
+                    SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
+                    EXPECT_EQ(CellCents(row[1]), ModelCents(model[a].start));
+                    EXPECT_EQ(CellCents(row[2]), 12345);
+                    EXPECT_EQ(CellCents(row[4]), ModelCents(model[a].end));
+                    EXPECT_EQ(row[3].trimmed().isEmpty(), !model[a].yearEnd);
+                    if (model[a].yearEnd)
+                        EXPECT_EQ(CellCents(row[3]), ModelCents(model[a].yearInterest));
+                }
+                annuitytest::ExpectRowsAddUp(t, present);
+
+                // The same case by every other route: the same plan.
+                const double shownValue = rtl::AsShown(value, 2);
+                ConstantAnnuityEntries byRoute = e;
+                (present ? byRoute.presentValue : byRoute.endValue) = shownValue;
+                struct Route {
+                    const char* name;
+                    ConstantAnnuityEntries entries;
+                };
+                Route routes[] = {{"payment", byRoute}, {"rate", byRoute}, {"term", byRoute}};
+                routes[0].entries.payment = 0;
+                routes[1].entries.rate = 0;
+                routes[2].entries.years = routes[2].entries.months = 0;
+                for (const Route& r : routes) {
+                    SCOPED_TRACE(r.name);
+                    AnnuityState solved = solvedConstant(r.entries, AnnuityCase::None, timing);
+                    const AnnuityPeriodTable byIt = ConstantAnnuityTable(solved, " €");
+                    expectSamePlan(byIt.rows, t.rows);
+                }
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 // back, the refusals, the summary and the table.
 #include "mathematics/renten.h"
 #include "mathematics/tests/AnnuityRowSums.h"
+#include "rtl/Format.h"
 #include "rtl/Regional.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ TEST_F(RentenVeraendTest, OpenQuantitiesAreSolvedBack)
     EXPECT_NEAR(s.TermArrears, 30.0, 0.0001);
 
     // Rate and payment back from the values of known inputs.
-    for (auto [D, G] : {std::pair{0.0, 0.0}, std::pair{150.0, 0.0}, std::pair{0.0, 3.0}, std::pair{0.0, 4.0}}) {
+    for (auto [D, G] :
+         {std::pair{0.0, 0.0}, std::pair{150.0, 0.0}, std::pair{0.0, 3.0}, std::pair{0.0, 4.0}}) {
         SCOPED_TRACE(testing::Message() << "D " << D << " G " << G);
         ASSERT_TRUE(evaluate(1000, 4, 12, D, G).isEmpty());
         const AnnuityState v = s;
@@ -179,7 +181,8 @@ TEST_F(RentenVeraendTest, SummaryAndTable)
     EXPECT_EQ(lines[2].value, " 2,00");
     EXPECT_EQ(lines[4].value, "14.346,51 € (bei vorschüssiger Rentenzahlung)");
     const QStringList pairs = AnnuitySummaryPairs(lines);
-    EXPECT_EQ(pairs.mid(6, 2), QStringList({"Laufzeit    :         10 Jahre  0 Monate  0 Tage", " "}));
+    EXPECT_EQ(pairs.mid(6, 2),
+              QStringList({"Laufzeit    :         10 Jahre  0 Monate  0 Tage", " "}));
 
     s.PaymentTiming = 2;
     AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
@@ -312,6 +315,154 @@ TEST_F(RentenVeraendTest, SolvedTermWithinRoundingOfWholeYearsIsWhole)
                 << lines[4].value.toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A solved term's part year earns its share of the year's interest: on
+// what stands at its start in arrears; paid in advance, on that and the
+// payment, which is what reaches the given value with it; a present value
+// in advance is used up at the start and earns nothing. Never a negative
+// interest. Each figure is the plan worked the long way, rounded once.
+TEST_F(RentenVeraendTest, ASolvedTermsPartYearEarnsItsShareOfTheInterest)
+{
+    struct Inputs {
+        double i, D, G, E, B;
+        int timing;
+    };
+    struct Case {
+        const char* name;
+        Inputs in;
+        const char* term;
+        QStringList lastRow;  // period, start, payment, interest, end
+    };
+    const Case cases[] = {
+        // 7.502,450… + 497,295… earn 0,01 % for 0,3168 of a year.
+        {"end value, 0,01 %, in advance",
+         {0.01, 100, 0, 8000, 0, 1},
+         "6 Jahre  3 Monate 24 Tage",
+         {"7", "7.502,45", "497,30", "0,25", "8.000,00"}},
+        // 0,78675 × 6.576,89375 × 5 % = 258,7196…
+        {"end value, 5 %, in arrears",
+         {5, 100, 0, 8000, 0, 2},
+         "5 Jahre  9 Monate 13 Tage",
+         {"6", "6.576,89", "1.164,39", "258,72", "8.000,00"}},
+        {"end value, 5 %, in advance",
+         {5, 100, 0, 8000, 0, 1},
+         "5 Jahre  6 Monate 29 Tage",
+         {"6", "6.905,74", "867,94", "226,32", "8.000,00"}},
+        {"present value, in advance",
+         {5, 100, 0, 0, 8000, 1},
+         "7 Jahre  2 Monate  5 Tage",
+         {"8", "309,48", "309,48", "0,00", "0,00"}},
+        // 0,5138 × 830,778… × 5 % = 21,3667…
+        {"present value, in arrears",
+         {5, 100, 0, 0, 8000, 2},
+         "7 Jahre  6 Monate  5 Tage",
+         {"8", "830,78", "852,14", "21,37", "0,00"}},
+        {"present value, 3 % more a year, in arrears",
+         {5, 0, 3, 0, 8000, 2},
+         "9 Jahre  0 Monate 23 Tage",
+         {"10", "82,87", "83,15", "0,27", "0,00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Inputs& in = c.in;
+        s.EndValueWanted = in.E > 0;
+        s.PresentValueWanted = in.B > 0;
+        ASSERT_TRUE(evaluate(1000, in.i, 0, in.D, in.G, in.E, in.B).isEmpty());
+        s.PaymentTiming = in.timing;
+        const QList<AnnuitySummaryLine> lines = VariableAnnuitySummary(s);
+        EXPECT_TRUE(lines[in.timing == 1 ? 4 : 5].value.contains(c.term))
+            << lines[in.timing == 1 ? 4 : 5].value.toStdString();
+        const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+        QStringList last;
+        for (const QString& cell : t.rows.last())
+            last << cell.trimmed();
+        EXPECT_EQ(last, c.lastRow);
+    }
+    // A present value just under what the payments can ever pay back: a
+    // long term, and still the part year's interest is its share.
+    s.EndValueWanted = false;
+    s.PresentValueWanted = true;
+    ASSERT_TRUE(evaluate(1000, 5, 0, 100, 0, 0, 59999).isEmpty());
+    s.PaymentTiming = 2;
+    const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+    const double part = s.TermArrears - std::trunc(s.TermArrears);
+    const qint64 start = annuitytest::CellCents(t.rows.last()[1]);
+    const qint64 interest = annuitytest::CellCents(t.rows.last()[3]);
+    EXPECT_GT(interest, 0);
+    EXPECT_LE(std::abs(double(interest) - part * 0.05 * double(start)), 1.0);
+    EXPECT_LE(std::abs(annuitytest::CellCents(t.rows.last()[2]) - start - interest), 1);
+}
+
+// The typed plan keeps its payments to the last: 1000 a year, 100 more
+// each year, 5 %, 10 years; the tenth payment is 1.900,00.
+TEST_F(RentenVeraendTest, TheLastPaymentIsTheTypedOne)
+{
+    ASSERT_TRUE(evaluate(1000, 5, 10, 100, 0).isEmpty());
+    for (const int timing : {1, 2}) {
+        s.PaymentTiming = timing;
+        const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+        ASSERT_EQ(t.rows.size(), 10);
+        for (int y = 0; y < 10; ++y)
+            EXPECT_EQ(t.rows[y][2].trimmed(), rtl::Format("%.2n", {1000.0 + 100 * y})) << y + 1;
+        EXPECT_EQ(t.rows[9][4].trimmed(), timing == 2 ? "17.733,68" : "18.620,36");
+    }
+}
+
+// Rates near 0: the term is found on the typed figures, near the term
+// without interest (1000 n + 50 n (n - 1) = 8000: 6,3193 years) and below
+// it, in whole years where the payments alone (added the long way) pass
+// 8.000; the table never pays back.
+TEST_F(RentenVeraendTest, TermsAtRatesNearZero)
+{
+    const double withoutInterest = (-950 + std::sqrt(950.0 * 950 + 4 * 50 * 8000)) / 100;
+    for (const double rate : {0.0000001, 0.00001, 0.001, 0.01, 0.5}) {
+        for (const int timing : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << rate << " % timing " << timing);
+            ASSERT_TRUE(evaluate(1000, rate, 0, 100, 0, 8000).isEmpty());
+            const double term = timing == 1 ? s.TermAdvance : s.TermArrears;
+            // The whole years: where the value worked year by year passes 8.000.
+            long double capital = 0;
+            int years = 0;
+            for (; years < 20; ++years) {
+                const long double next = timing == 1
+                                             ? (capital + 1000 + 100 * years) * (1 + rate / 100.0L)
+                                             : capital * (1 + rate / 100.0L) + 1000 + 100 * years;
+                if (next >= 8000)
+                    break;
+                capital = next;
+            }
+            EXPECT_EQ(int(term), years);
+            EXPECT_LE(term, withoutInterest + 1e-9);
+            EXPECT_GE(term, withoutInterest - 20 * rate / 100 - 1e-9);
+            s.PaymentTiming = timing;
+            const AnnuityPeriodTable t = VariableAnnuityTable(s, " €");
+            ASSERT_EQ(t.rows.size(), years + 1);
+            for (const QStringList& row : t.rows) {
+                SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
+                EXPECT_GE(annuitytest::CellCents(row[2]), 0);
+                EXPECT_GE(annuitytest::CellCents(row[3]), 0);
+            }
+            EXPECT_EQ(t.rows.last()[4].trimmed(), "8.000,00");
+        }
+    }
+    // The rate is found back from the value such a rate gives.
+    for (const double rate : {0.001, 0.01}) {
+        ASSERT_TRUE(evaluate(1000, rate, 6, 100, 0).isEmpty());
+        const double value = s.EndValueArrears;
+        ASSERT_TRUE(evaluate(1000, 0, 6, 100, 0, value).isEmpty());
+        EXPECT_NEAR(s.RateArrears, rate, rate * 1e-3) << rate;
+    }
+    // 6 years 3 months 24 days at 0,0000001 %, as without interest.
+    ASSERT_TRUE(evaluate(1000, 0.0000001, 0, 100, 0, 8000).isEmpty());
+    const AnnuityTermSplit split = SplitSolvedTerm(s.TermArrears, 1);
+    EXPECT_EQ(split.years, 6);
+    EXPECT_EQ(split.months, 3);
+    EXPECT_EQ(split.days, 24);
 }
 
 }  // namespace

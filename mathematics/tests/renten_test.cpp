@@ -231,7 +231,10 @@ TEST_F(RentenTest, SolvedTermShowsHowTheEndValueIsReached)
     ASSERT_EQ(t.rows.size(), 2);
     EXPECT_EQ(t.rows[0][4].trimmed(), "1.050,00");
     EXPECT_EQ(t.rows[1][1].trimmed(), "1.050,00");
-    EXPECT_EQ(t.rows[1][2].trimmed(), "502,78");  // 1000 × 181 / 360
+    // Paid in advance, the rest of the term (0,50496 of a year) bears
+    // interest on what stands with its payment: 1.600,00 / 1,025248.
+    EXPECT_EQ(t.rows[1][2].trimmed(), "510,60");
+    EXPECT_EQ(t.rows[1][3].trimmed(), "39,40");
     EXPECT_EQ(t.rows[1][4].trimmed(), "1.600,00");
     annuitytest::ExpectRowsAddUp(t, false);
 }
@@ -469,6 +472,36 @@ TEST_F(RentenTest, SolvedTermsBetweenPaymentsKeepTheirTermAndTablesOfWholePeriod
                               rtl::Format(QStringLiteral("%.2n"), {present ? 0 : value}));
                     annuitytest::ExpectRowsAddUp(t, present);
                 }
+            }
+        }
+    }
+}
+
+// Rates near 0: the term is found on the typed figures, just below the
+// term without interest (8.000,50 / 1.000 payments), for every frequency
+// and both timings, and its table reaches the value with no payment or
+// interest below 0.
+TEST_F(RentenTest, TermsAtRatesNearZero)
+{
+    for (const auto& [m, k] : {std::pair{1, 1}, {12, 1}, {1, 12}, {4, 12}}) {
+        for (const double rate : {0.0000001, 0.00001, 0.001}) {
+            SCOPED_TRACE(testing::Message() << m << "/" << k << " at " << rate << " %");
+            ASSERT_TRUE(evaluate(entries(1000, rate, 0, 8000.5, 0, m, k)).isEmpty());
+            // The interest of all payments at most: 8 years of 8.000,50.
+            const double mostInterest = 8000.5 * rate / 100 * k * 8;
+            for (const int timing : {1, 2}) {
+                const double term = timing == 1 ? s.TermAdvance : s.TermArrears;
+                EXPECT_LE(term, 8.0005 + 1e-9) << timing;
+                EXPECT_GE(term, 8.0005 - mostInterest / 1000 - 1e-9) << timing;
+                s.PaymentTiming = timing;
+                const AnnuityPeriodTable t = ConstantAnnuityTable(s, " €");
+                ASSERT_FALSE(t.rows.isEmpty());
+                for (const QStringList& row : t.rows) {
+                    SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
+                    EXPECT_GE(annuitytest::CellCents(row[2]), 0);
+                    EXPECT_GE(annuitytest::CellCents(row[3]), 0);
+                }
+                EXPECT_EQ(t.rows.last()[4].trimmed(), "8.000,50");
             }
         }
     }

@@ -227,7 +227,12 @@ TEST_F(FormMatheTest, UserRunsAConstantAnnuityToTheChartAndBack)
                              "1.257,79 € (bei nachschüssiger Rentenzahlung)",
                              "1.320,68 € (bei vorschüssiger Rentenzahlung)"})
         EXPECT_NE(sheet.FirstText(text), nullptr) << text;
-    EXPECT_EQ(form->SummaryPairs.size(), 14);
+    // The summary gives both timings, the table below it one: named on
+    // screen and on paper.
+    EXPECT_NE(sheet.FirstText("bei nachschüssiger Rentenzahlung"), nullptr);
+    ASSERT_EQ(form->SummaryPairs.size(), 16);
+    EXPECT_EQ(form->SummaryPairs.mid(14),
+              QStringList({"Tabelle: ", "bei nachschüssiger Rentenzahlung"}));
 
     TStringGrid* g = form->StringGrid;
     EXPECT_TRUE(g->isVisible());
@@ -680,6 +685,9 @@ TEST_F(FormMatheTest, VariableTabFromFiguresToChart802)
     EXPECT_EQ(form->StringGrid->ColCount(), 5);
     EXPECT_EQ(form->StringGrid->RowCount(), 12);
     EXPECT_EQ(GridRow(11).value(4), "13.663,34");
+    EXPECT_NE(form->BlattR2->Canvas().FirstText("bei nachschüssiger Rentenzahlung"), nullptr);
+    EXPECT_EQ(form->SummaryPairs.mid(form->SummaryPairs.size() - 2),
+              QStringList({"Tabelle: ", "bei nachschüssiger Rentenzahlung"}));
 
     form->BitBtnR2Gr->Click();
     processEvents();
@@ -802,6 +810,17 @@ TEST_F(FormMatheTest, CompoundInterestWithTheMixedChoiceToChart803)
     processEvents();
     delete FormDiagramm;
     FormDiagramm = nullptr;
+
+    // Back at the entry, the panel names the kind chosen, not the last
+    // result; a refused case does not bring that back.
+    form->BitBtnZ1Neu->Click();
+    EXPECT_EQ(form->PanelZ1->Caption(), "ZINSESZINS - RECHNUNG");
+    form->EditZ1_0->SetText("1000000000000000");
+    form->BitBtnZ1->Click();
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList{InterestCapitalOrderMessage()});
+    EXPECT_TRUE(form->PanelZ1Ein->isVisible());
+    EXPECT_EQ(form->PanelZ1->Caption(), "ZINSESZINS - RECHNUNG");
 }
 
 // Every path through the choices of "Verzinsungsarten einzeln" ends with

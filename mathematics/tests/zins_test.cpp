@@ -1,5 +1,6 @@
 // Interest calculation: reading refusals, the three kinds solved for each
 // quantity, the mixed-interest offer, tables and the comparison.
+#include "mathematics/tests/AnnuityModel.h"
 #include "mathematics/tests/AnnuityRowSums.h"
 #include "mathematics/zins.h"
 #include "rtl/Regional.h"
@@ -52,13 +53,15 @@ TEST_F(ZinsTest, ReadingRefusalsAllRun)
     EXPECT_TRUE(s.FinalCapitalSought);
 }
 
-// Figures with more than cents: every row adds up as shown. Compound and
-// continuous: start and interest give the end, each row starts where the
-// one before ended, the sum adds the interests; simple: every year's
-// interest, sum and end capital are their own values rounded once.
-TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
+// Figures with more than cents. Compound and continuous: each row's
+// capital is K0 q^k (K0 e^(jk)) worked the long way and rounded once, its
+// interest and the sum so far their exact values rounded once, so a row
+// adds up to within a cent; simple: every year's interest, sum and end
+// capital are their own values rounded once.
+TEST_F(ZinsTest, EveryTableRowIsItsExactValueRoundedOnce)
 {
     using annuitytest::CellCents;
+    using annuitytest::ModelCents;
     for (const int kind : {SimpleInterestKind, CompoundInterestKind, ContinuousInterestKind}) {
         for (const int timing : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " timing " << timing);
@@ -72,8 +75,15 @@ TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
                                              ? CompoundInterestTable(s, " €")
                                              : ContinuousInterestTable(s, " €");
             ASSERT_GT(t.rows.size(), 10);
-            qint64 before = CellCents(t.rows[0][1]), sum = 0;
-            for (const QStringList& row : t.rows) {
+            const long double K0 = 1000.005L, j = 0.004321L;
+            // One period's growth: interest at the start of a period is
+            // charged on the end capital, j / (1 - j) of the start.
+            const long double q = kind == ContinuousInterestKind ? std::exp(j)
+                                  : timing == 1                  ? 1 / (1 - j)
+                                                                 : 1 + j;
+            qint64 before = CellCents(t.rows[0][1]);
+            for (int r = 0; r < t.rows.size(); ++r) {
+                const QStringList& row = t.rows[r];
                 SCOPED_TRACE(row.join(QLatin1Char('|')).toStdString());
                 if (kind == SimpleInterestKind) {
                     const double yearly = s.InitialCapital * s.PeriodRate * 12;
@@ -86,9 +96,13 @@ TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
                     continue;
                 }
                 EXPECT_EQ(CellCents(row[1]), before);
-                EXPECT_EQ(CellCents(row[1]) + CellCents(row[2]), CellCents(row[4]));
-                sum += CellCents(row[2]);
-                EXPECT_EQ(CellCents(row[3]), sum);
+                if (r + 1 < t.rows.size()) {
+                    const long double end = K0 * std::pow(q, r + 1);
+                    EXPECT_EQ(CellCents(row[4]), ModelCents(end));
+                    EXPECT_EQ(CellCents(row[2]), ModelCents(end - end / q));
+                    EXPECT_EQ(CellCents(row[3]), ModelCents(end - K0));
+                }
+                EXPECT_LE(std::abs(CellCents(row[1]) + CellCents(row[2]) - CellCents(row[4])), 1);
                 before = CellCents(row[4]);
             }
             EXPECT_EQ(t.rows.last().last(), rtl::Format("%17.2n", {s.FinalCapital}));
@@ -96,16 +110,83 @@ TEST_F(ZinsTest, EveryTableRowAddsUpAsShown)
     }
 }
 
-// An interest account books each period's interest in cents on the capital
-// booked before it (a half cent rounds up: 1.035 × 35 gives 36,225 and
-// 36,23); the last period takes what is left and ends at the end capital.
-TEST_F(ZinsTest, InterestAccountBooksEachPeriodInCents)
+// Each row's exact value rounded once, on every route: no row is worked
+// from a rounded capital, and the last is not forced.
+TEST_F(ZinsTest, CompoundAndContinuousRowsOnEveryRoute)
+{
+    struct Inputs {
+        int kind, timing;
+        double K0, Kn, i;
+        int p, years, months;
+    };
+    struct Case {
+        const char* name;
+        Inputs in;
+        QList<std::pair<int, QStringList>> rows;  // period: start, interest, sum, end
+    };
+    const int compound = CompoundInterestKind, continuous = ContinuousInterestKind;
+    const Case cases[] = {
+        {"1000 at 5 % for 10 years",
+         {compound, 2, 1000, 0, 5, 1, 10, 0},
+         {{5, {"1.215,51", "60,78", "276,28", "1.276,28"}},
+          {7, {"1.340,10", "67,00", "407,10", "1.407,10"}},
+          {8, {"1.407,10", "70,36", "477,46", "1.477,46"}},
+          {9, {"1.477,46", "73,87", "551,33", "1.551,33"}},
+          // 5 % of 1.551,328…: 77,566…, nothing forced.
+          {10, {"1.551,33", "77,57", "628,89", "1.628,89"}}}},
+        {"2500,5 monthly at 1,5 % for 12 years",
+         {compound, 2, 2500.5, 0, 1.5, 12, 12, 0},
+         {{120, {"14.705,71", "220,59", "12.425,79", "14.926,29"}},
+          {144, {"21.021,85", "315,33", "18.836,68", "21.337,18"}}}},
+        {"continuous 1000 at 5 % for 10 years",
+         {continuous, 3, 1000, 0, 5, 1, 10, 0},
+         {{6, {"1.284,03", "65,83", "349,86", "1.349,86"}},
+          {7, {"1.349,86", "69,21", "419,07", "1.419,07"}}}},
+        // K0 = 1234,56 × 0,9875^(29/3) = 1.093,2115…
+        {"initial capital, in advance",
+         {compound, 1, 0, 1234.56, 1.25, 4, 2, 5},
+         {{5, {"1.149,62", "14,55", "70,96", "1.164,18"}},
+          {6, {"1.164,18", "14,74", "85,70", "1.178,91"}},
+          {7, {"1.178,91", "14,92", "100,62", "1.193,84"}},
+          {8, {"1.193,84", "15,11", "115,74", "1.208,95"}},
+          {9, {"1.208,95", "15,30", "131,04", "1.224,25"}},
+          {10, {"1.224,25", "10,31", "141,35", "1.234,56"}}}},
+        {"rate, in advance",
+         {compound, 1, 1000, 1234.56, 0, 4, 2, 5},
+         {{9, {"1.190,51", "26,24", "216,75", "1.216,75"}},
+          {10, {"1.216,75", "17,81", "234,56", "1.234,56"}}}},
+        {"continuous, rate",
+         {continuous, 3, 1000, 1234.56, 0, 1, 4, 10},
+         {{5, {"1.190,51", "44,05", "234,56", "1.234,56"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Inputs& in = c.in;
+        ASSERT_TRUE(read(in.K0, in.Kn, in.i, in.p, in.years, in.months).isEmpty());
+        s.InterestTiming = in.timing;
+        ASSERT_TRUE(in.kind == compound ? SolveCompoundInterest(s) : SolveContinuousInterest(s));
+        const AnnuityPeriodTable t =
+            in.kind == compound ? CompoundInterestTable(s, " €") : ContinuousInterestTable(s, " €");
+        for (const auto& [period, figures] : c.rows) {
+            SCOPED_TRACE(period);
+            ASSERT_GE(t.rows.size(), period);
+            EXPECT_EQ(cell(t, period - 1, 0), QString::number(period));
+            for (int col = 1; col <= 4; ++col)
+                EXPECT_EQ(cell(t, period - 1, col), figures[col - 1]) << col;
+        }
+    }
+}
+
+// Each capital is its exact value rounded once (a half cent rounds up:
+// 1.035 × 35 gives 36,225 and 36,23; 1.108,717875 gives 1.108,72 and
+// 1.147,523… 1.147,52), and the sum is the exact sum.
+TEST_F(ZinsTest, EachFigureIsRoundedOnceAHalfCentUp)
 {
     read(1000, 0, 3.5, 1, 5);
     ASSERT_TRUE(SolveCompoundInterest(s));
     const AnnuityPeriodTable t = CompoundInterestTable(s, " €");
     ASSERT_EQ(t.rows.size(), 5);
-    const QStringList ends = {"1.035,00", "1.071,23", "1.108,72", "1.147,53", "1.187,69"};
+    const QStringList ends = {"1.035,00", "1.071,23", "1.108,72", "1.147,52", "1.187,69"};
     const QStringList interests = {"35,00", "36,23", "37,49", "38,81", "40,16"};
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(cell(t, k, 4), ends[k]) << k;
@@ -113,7 +194,7 @@ TEST_F(ZinsTest, InterestAccountBooksEachPeriodInCents)
     }
     EXPECT_EQ(cell(t, 4, 3), "187,69");
     EXPECT_EQ(rtl::Format("%12.2m", {s.FinalCapital}).trimmed(), QStringLiteral("1.187,69 €"));
-    EXPECT_DOUBLE_EQ(s.InterestChartSeries[2], 1071.23);
+    EXPECT_NEAR(s.InterestChartSeries[2], 1071.225, 1e-9);
 
     // Simple interest: 1000,05 at 3,5 % gives 35,00175 a year, shown as
     // 35,00; the half year after three earns its half, 17,500875.
@@ -261,6 +342,24 @@ TEST_F(ZinsTest, TablesAndTheirLimit)
 
 // A final capital equal to the initial one is a rate of 0 % in every kind,
 // pure and mixed, and in the comparison.
+// A term sought at a rate near 0 keeps its digits: ln(Kn / K0) over
+// ln(1 + j), worked in extended precision.
+TEST_F(ZinsTest, TermsAtRatesNearZero)
+{
+    for (const double rate : {0.0000001, 0.00001, 0.001}) {
+        for (const int timing : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << rate << " % timing " << timing);
+            ASSERT_TRUE(read(1000, 1000.5, rate, 1, 0).isEmpty());
+            s.InterestTiming = timing;
+            ASSERT_TRUE(SolveCompoundInterest(s));
+            const long double j = rate / 100.0L;
+            const long double growth = timing == 1 ? -std::log1p(-j) : std::log1p(j);
+            const long double expected = std::log(1.0005L) / growth;
+            EXPECT_NEAR(s.InterestYears / double(expected), 1.0, 1e-9);
+        }
+    }
+}
+
 TEST_F(ZinsTest, EqualCapitalsAreARateOfZero)
 {
     const auto solvers = {SolveSimpleInterest, SolveCompoundInterest, SolveContinuousInterest};
