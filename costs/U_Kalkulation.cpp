@@ -119,7 +119,10 @@ TradeResult TradeBackward(const TradeInputs& in)
         return kalkulation::Refused(r, kalkulation::DeductionRefusal("Lieferrabatt", in.ER));
     s.in.LEP = s.ZEP / (1 - in.ER / 100);
     s.R = s.in.LEP - s.ZEP;
-    return r;
+    // A list purchase price below 0: the selling price does not cover the
+    // costs of procurement.
+    return kalkulation::RefusedBelowZero(r, s.in.LEP, TradeSchemeScale(s), "Listeneinkaufspreis",
+                                         "Der Listenverkaufspreis deckt die Bezugskosten nicht.");
 }
 
 TradeResult TradeMixedProfit(const TradeInputs& in)

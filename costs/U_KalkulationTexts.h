@@ -102,4 +102,17 @@ Result Refused(Result& r, const QString& message)
     return r;
 }
 
+// A direct cost or price worked out below 0 is none: refused with its
+// amount and the reason; a rest of 0 by the typed figures is 0, not
+// negative. A result already refused stays as it is.
+template <class Result>
+Result RefusedBelowZero(Result r, double amount, double scale, const char* what, const char* reason)
+{
+    if (!r.error.isEmpty() || amount >= 0 || ZeroAmount(amount, scale))
+        return r;
+    return Refused(r, Text("Fehler:\n") + Text(what) + Text(" negativ (") +
+                          rtl::Format(QStringLiteral("%.2m"), {amount}) + Text(")\n") +
+                          Text(reason));
+}
+
 }  // namespace kalkulation

@@ -153,17 +153,11 @@ double IndustrySchemeScale(const IndustryScheme& s)
                                      s.G,     s.BVP,  s.P,  s.S,    s.ZVP, s.R,     in.LVP});
 }
 
-// A direct cost worked out below 0 is no cost: the list price does not
-// cover the other costs. Refused with the amount and that reason; a rest
-// of 0 by the typed figures is 0, not negative.
-IndustryResult IndustryRefuseNegative(IndustryResult r, double amount, const char* what)
+// A direct cost worked out below 0: the list price does not cover the others.
+IndustryResult IndustryRefuseNegative(const IndustryResult& r, double amount, const char* what)
 {
-    if (!r.ok() || amount >= 0 || kalkulation::ZeroAmount(amount, IndustrySchemeScale(r.scheme)))
-        return r;
-    return kalkulation::Refused(
-        r, kalkulation::Text("Fehler:\n") + kalkulation::Text(what) +
-               kalkulation::Text(" negativ (") + rtl::Format(QStringLiteral("%.2m"), {amount}) +
-               kalkulation::Text(")\nDer Listenverkaufspreis deckt die übrigen Kosten nicht."));
+    return kalkulation::RefusedBelowZero(r, amount, IndustrySchemeScale(r.scheme), what,
+                                         "Der Listenverkaufspreis deckt die übrigen Kosten nicht.");
 }
 
 }  // namespace

@@ -177,6 +177,21 @@ namespace {
 // A price the typed figures make exactly 0 is 0 on both screens, whatever
 // noise its computation leaves: its row is left out like any 0, and a base
 // of 0 is named 0, not negative.
+// A list price of 5 € that does not cover 5 € of procurement costs gives
+// no list purchase price: the backward direction refuses it with the
+// amount and the reason, not a table of negative prices.
+TEST_F(TradeCalc, BackwardBelowTheProcurementCostsIsRefused)
+{
+    TradeInputs in = Example();
+    in.LEP = 0;
+    in.LVPB = 5;
+    EXPECT_EQ(TradeBackward(in).error,
+              QString::fromUtf8("Fehler:\nListeneinkaufspreis negativ (-2,73 €)\n"
+                                "Der Listenverkaufspreis deckt die Bezugskosten nicht."));
+    in.LVPB = 10;  // 0,92 € left for the list purchase price
+    EXPECT_TRUE(TradeBackward(in).ok());
+}
+
 TEST_F(TradeCalc, ZerosAreDecidedOnTheValueTheTypedFiguresGive)
 {
     // Figures whose exact 0 the computation misses by noise (0,29 and 0,5 in
