@@ -77,10 +77,6 @@ private:
     int current_ = 1;
 };
 
-// Whether a count is being typed into spin (it has the keys and the text
-// was typed): taken when the spin is left, not at every digit.
-bool ListCountBeingTyped(TSpinEdit* spin);
-
 // The proposed accounting year: the year before the current one.
 int GewinnProposedYear();
 // A year typed into a year field; nothing when it is none a date can have.
