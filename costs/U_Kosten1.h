@@ -371,20 +371,9 @@ private:
     // The kind count the spin shows becomes the sheet's; a count lowered
     // over kinds holding figures asks first ("Nein" keeps them and stops).
     bool takeOverheadKindCount();
-    // What a count's question and refusal say: `one` names one item given
-    // up (%1), `many` a range (%1, %2), `refusal` the range allowed (%1, %2).
-    struct CountWords {
-        QString one;
-        QString many;
-        QString refusal;
-    };
-    // The count the spin shows becomes `held`. A count lowered over items
-    // holding figures asks first: "Nein" puts the held count back and stops.
-    // Items given up are emptied, so a count raised later starts them empty.
-    // A spin showing the held count clamped to its range leaves it alone.
-    bool takeEntryCount(TSpinEdit* count, std::int32_t& held, const CountWords& words,
-                        const std::function<bool(int)>& holdsFigures,
-                        const std::function<void(int)>& dropItem);
+    // Every count of the form is owned by its spin (TSpinEdit::SetCountRule):
+    // the question, its default and the dropping of the items given up.
+    void ownProductCount(TSpinEdit* count);
     bool takeProductCount(TSpinEdit* count);
     bool takeDbrCount();
     void focusAfterRates(bool inputPanel, TBitBtn* evaluate);
@@ -406,6 +395,7 @@ private:
     void refitCostUnitPanel(TPanel* shown);
     bool gridHoldsProductData() const;
     bool gridHoldsProductEntry() const;
+    bool gridShowsProductHead() const;
     void reopenRateEntry();
     bool productCountRefused(TSpinEdit* count);
     int addSlot_ = 0;  // slot of the product being added, 0 for none

@@ -62,6 +62,16 @@ void TFormKosten::buildFullCostPanel()
     PanelVoll->Hide();
 }
 
+namespace {
+
+bool BabKindHeld(const OverheadKind& o)
+{
+    return !rtl::Trim(o.Name).isEmpty() || o.Total != 0 || o.Material != 0 || o.Fertigung != 0 ||
+           o.Verwaltung != 0 || o.Vertrieb != 0;
+}
+
+}  // namespace
+
 void TFormKosten::buildCostCentrePanel()
 {
     PanelBAB = ui::NewPanel(PanelVoll, QStringLiteral("PanelBAB"), alTop, 120);
@@ -80,6 +90,24 @@ void TFormKosten::buildCostCentrePanel()
     SpinEditVoll1->SetMinValue(1);
     SpinEditVoll1->SetMaxValue(BabMaxKinds);
     SpinEditVoll1->SetValue(1);
+    SpinEditVoll1->SetCountRule(
+        {.held = [] { return int(Voll().Bab.OverheadKindCount); },
+         .take =
+             [](int n) {
+                 CostCentreSheet& s = Voll().Bab;
+                 if (s.OverheadKindCount != n)
+                     s.CostCentreSheetDone = false;
+                 s.OverheadKindCount = n;
+             },
+         .holdsFigures = [](int k) { return BabKindHeld(Voll().Bab.Kinds.at(k - 1)); },
+         .dropItem = [](int k) { Voll().Bab.Kinds.at(k - 1) = OverheadKind{}; },
+         .question = TSpinEdit::ItemsQuestion(
+             QStringLiteral(
+                 "Die Gemeinkostenart %1 geht mit ihren Beträgen verloren.\nFortfahren?"),
+             QStringLiteral("Die Gemeinkostenarten %1 bis %2 gehen mit ihren Beträgen verloren.\n"
+                            "Fortfahren?"))});
+    SpinEditVoll1->SetRangeMessage(
+        QStringLiteral("Bitte die Zahl der Gemeinkostenarten eingeben (%1 bis %2)!"));
     SpinEditVoll1->SetBounds(340, 31, 50, 23);
     // Enter goes on to "Eingabe" beside it, as Tab does.
     SpinEditVoll1->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnBab1, key); };
@@ -528,32 +556,9 @@ void TFormKosten::forgetReferenceFigures()
         e->SetText(QString());
 }
 
-namespace {
-
-bool BabKindHeld(const OverheadKind& o)
-{
-    return !rtl::Trim(o.Name).isEmpty() || o.Total != 0 || o.Material != 0 || o.Fertigung != 0 ||
-           o.Verwaltung != 0 || o.Vertrieb != 0;
-}
-
-}  // namespace
-
 bool TFormKosten::takeOverheadKindCount()
 {
-    CostCentreSheet& s = Voll().Bab;
-    const std::int32_t before = s.OverheadKindCount;
-    const CountWords words{
-        QStringLiteral("Die Gemeinkostenart %1 geht mit ihren Beträgen verloren."),
-        QStringLiteral("Die Gemeinkostenarten %1 bis %2 gehen mit ihren Beträgen verloren."),
-        QStringLiteral("Bitte die Zahl der Gemeinkostenarten eingeben (%1 bis %2)!")};
-    if (!takeEntryCount(
-            SpinEditVoll1, s.OverheadKindCount, words,
-            [&s](int k) { return BabKindHeld(s.Kinds.at(k)); },
-            [&s](int k) { s.Kinds.at(k) = OverheadKind{}; }))
-        return false;
-    if (s.OverheadKindCount != before)
-        s.CostCentreSheetDone = false;
-    return true;
+    return SpinEditVoll1->TakeCount();
 }
 
 // --- handlers -------------------------------------------------------------------------

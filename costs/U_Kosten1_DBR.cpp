@@ -39,6 +39,16 @@ void DbrPrepareFileDialog(ui::TFileDialog& d)
 
 // --- building -------------------------------------------------------------
 
+namespace {
+
+bool DbrProductHeld(const DbrProduct& p)
+{
+    return !rtl::Trim(p.Name).isEmpty() || p.Quantity != 0 || p.Price != 0 || p.VarCost != 0 ||
+           p.BottleneckUnits != 0;
+}
+
+}  // namespace
+
 void TFormKosten::buildDbrPanels()
 {
     PanelDBR = ui::NewPanel(this, QStringLiteral("PanelDBR"), alTop, 70);
@@ -56,6 +66,17 @@ void TFormKosten::buildDbrPanels()
     SpinEditDBRZahl->SetMinValue(DbrMinProducts);
     SpinEditDBRZahl->SetMaxValue(5);
     SpinEditDBRZahl->SetValue(2);
+    SpinEditDBRZahl->SetCountRule(
+        {.held = [] { return int(Kosten.KostenDbr.Count); },
+         .take = [](int n) { Kosten.KostenDbr.Count = n; },
+         .holdsFigures = [](int k) { return DbrProductHeld(Kosten.KostenDbr.Products.at(k - 1)); },
+         .dropItem = [](int k) { Kosten.KostenDbr.Products.at(k - 1) = DbrProduct{}; },
+         .question = TSpinEdit::ItemsQuestion(
+             DbrUi("Das Produkt %1 geht mit seinen Daten verloren.") +
+                 QStringLiteral("\nFortfahren?"),
+             DbrUi("Die Produkte %1 bis %2 gehen mit ihren Daten verloren.") +
+                 QStringLiteral("\nFortfahren?"))});
+    SpinEditDBRZahl->SetRangeMessage(DbrUi("Bitte die Anzahl der Produkte eingeben (%1 bis %2)!"));
     // Enter goes on to "Eingabe" beside it, as Tab does.
     SpinEditDBRZahl->OnKeyPress = [this](QChar& key) { ui::FocusOnEnter(BitBtnDBREin, key); };
     BitBtnDBREin = ui::NewButton<TBitBtn>(PanelDBREin, QStringLiteral("BitBtnDBREin"),
@@ -243,29 +264,9 @@ void TFormKosten::showDbrCount()
     Kosten.KostenDbr.Count = count;
 }
 
-namespace {
-
-bool DbrProductHeld(const DbrProduct& p)
-{
-    return !rtl::Trim(p.Name).isEmpty() || p.Quantity != 0 || p.Price != 0 || p.VarCost != 0 ||
-           p.BottleneckUnits != 0;
-}
-
-}  // namespace
-
 bool TFormKosten::takeDbrCount()
 {
-    DbrState& d = Kosten.KostenDbr;
-    const CountWords words{DbrUi("Das Produkt %1 geht mit seinen Daten verloren."),
-                           DbrUi("Die Produkte %1 bis %2 gehen mit ihren Daten verloren."),
-                           DbrUi("Bitte die Anzahl der Produkte eingeben (%1 bis %2)!")};
-    std::int32_t held = d.Count;
-    if (!takeEntryCount(
-            SpinEditDBRZahl, held, words, [&d](int k) { return DbrProductHeld(d.Products.at(k)); },
-            [&d](int k) { d.Products.at(k) = DbrProduct{}; }))
-        return false;
-    d.Count = held;
-    return true;
+    return SpinEditDBRZahl->TakeCount();
 }
 
 void TFormKosten::showDbrNotes(const DbrNotes& notes)

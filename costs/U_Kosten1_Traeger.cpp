@@ -110,6 +110,7 @@ void TFormKosten::buildCostUnitPanel()
     BitBtntraegerAusgabe = in.evaluate;
     LabelTraegerAnzahl = in.countLabel;
     SpinEdittraeger = in.count;
+    ownProductCount(SpinEdittraeger);
     RadioGroupTraeger = in.given;
     RadioGroupEinArt = in.kind;
 
@@ -328,9 +329,14 @@ void TFormKosten::showCostUnitGrid(const KostenGridTable& t)
 
 bool TFormKosten::gridHoldsProductEntry() const
 {
+    return StringGrid->HasOption(goEditing) && gridShowsProductHead();
+}
+
+bool TFormKosten::gridShowsProductHead() const
+{
     // The product grid's head; its rows may not match the count any more.
     const KostenGridTable t = ProductGridTable(Programme());
-    if (!StringGrid->HasOption(goEditing) || StringGrid->ColCount() != t.colCount)
+    if (StringGrid->ColCount() != t.colCount)
         return false;
     for (int c = 0; c < t.colCount; ++c)
         if (StringGrid->Cells(c, 0) != t.rows[0][c])
@@ -365,31 +371,43 @@ bool ProductSlotHeld(const ProductSlot& s)
 
 }  // namespace
 
+void TFormKosten::ownProductCount(TSpinEdit* count)
+{
+    count->SetCountRule(
+        {.held = [] { return int(Programme().ProductCount); },
+         .take =
+             [this](int n) {
+                 CostUnitProgramme& p = Programme();
+                 const std::int32_t before = p.ProductCount;
+                 p.ProductCount = n;
+                 // Both sub-programs show the one programme's count.
+                 showProductCount();
+                 // Products added by the count have no figures yet: the entry is
+                 // not done. Set back to the products entered, it is done again.
+                 if (p.ProductCount > before && p.ProductInputValid) {
+                     productsEnteredCount_ = before;
+                     p.ProductInputValid = false;
+                 } else if (p.ProductCount < before && productsEnteredCount_ > 0 &&
+                            p.ProductCount <= productsEnteredCount_) {
+                     p.ProductInputValid = true;
+                     productsEnteredCount_ = 0;
+                 }
+                 // A product list on screen shows the programme's products only.
+                 if (n < before && PanelStringGrid->Visible() && gridShowsProductHead())
+                     ShowProductGrid(false);
+             },
+         .holdsFigures = [](int k) { return ProductSlotHeld(Programme().Slot(k)); },
+         .dropItem = [](int k) { Programme().Slot(k) = ProductSlot{}; },
+         .question = TSpinEdit::ItemsQuestion(
+             QStringLiteral("Die Produktart %1 geht mit ihren Daten verloren.\nFortfahren?"),
+             QStringLiteral("Die Produktarten %1 bis %2 gehen mit ihren Daten verloren.\n"
+                            "Fortfahren?"))});
+    count->SetRangeMessage(QStringLiteral("Bitte die Zahl der Produktarten eingeben (%1 bis %2)!"));
+}
+
 bool TFormKosten::takeProductCount(TSpinEdit* count)
 {
-    CostUnitProgramme& p = Programme();
-    const std::int32_t before = p.ProductCount;
-    const CountWords words{
-        QStringLiteral("Die Produktart %1 geht mit ihren Daten verloren."),
-        QStringLiteral("Die Produktarten %1 bis %2 gehen mit ihren Daten verloren."),
-        QStringLiteral("Bitte die Zahl der Produktarten eingeben (%1 bis %2)!")};
-    if (!takeEntryCount(
-            count, p.ProductCount, words, [&p](int k) { return ProductSlotHeld(p.Slot(k + 1)); },
-            [&p](int k) { p.Slot(k + 1) = ProductSlot{}; }))
-        return false;
-    // Both sub-programs show the one programme's count.
-    showProductCount();
-    // Products added by the count have no figures yet: the entry is not
-    // done. Set back to the products entered, it is done again.
-    if (p.ProductCount > before && p.ProductInputValid) {
-        productsEnteredCount_ = before;
-        p.ProductInputValid = false;
-    } else if (p.ProductCount < before && productsEnteredCount_ > 0 &&
-               p.ProductCount <= productsEnteredCount_) {
-        p.ProductInputValid = true;
-        productsEnteredCount_ = 0;
-    }
-    return true;
+    return count->TakeCount();
 }
 
 void TFormKosten::lockProgrammeCount(bool locked)

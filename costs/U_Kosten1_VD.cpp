@@ -113,6 +113,7 @@ void TFormKosten::buildFullCostContributionPanel()
     BitBtnVDAus = in.evaluate;
     LabelVDAnzahl = in.countLabel;
     SpinEditVD = in.count;
+    ownProductCount(SpinEditVD);
     RadioGroupVD = in.given;
     RadioGroupVDEingabe = in.kind;
 

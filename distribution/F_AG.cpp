@@ -284,42 +284,61 @@ bool TFormAG::refuseCase(const std::optional<QString>& refusal, TEdit* focus)
     return true;
 }
 
-bool TFormAG::partnersMayDrop(int from, int to, const std::function<bool(int i)>& typed)
+void TFormAG::ownPartnerCount(TSpinEdit* spin, const PartnerCount& c)
 {
-    QStringList numbers;
-    bool any = false;
-    for (int i = to; i < from; ++i) {
-        numbers << QString::number(i + 1);
-        any = any || typed(i);
-    }
-    if (!any)
-        return true;
-    return ui::MessageDlgDefault(
-               QStringLiteral("Die Angaben der Gesellschafter Nr. %1 werden dann\n"
-                              "nicht mehr ausgewertet.\n"
-                              "Zahl der Gesellschafter trotzdem verringern?")
-                   .arg(numbers.join(QStringLiteral(", "))),
-               ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+    spin->SetCountRule({.held = [c] { return *c.partners; },
+                        .take =
+                            [c](int n) {
+                                *c.partners = n;
+                                // The partner shown went with the count: the last one kept is
+                                // shown, its figures as stored (the ones shown are gone).
+                                if (*c.current > n) {
+                                    *c.current = n;
+                                    c.box->show(n);
+                                }
+                                c.box->label->SetCaption(QString::number(*c.current));
+                            },
+                        .holdsFigures =
+                            [c](int k) {
+                                // What the partner shown holds counts too: stored first.
+                                if (k == *c.current)
+                                    c.box->store(k);
+                                return c.holds(k);
+                            },
+                        .dropItem = c.drop,
+                        .question =
+                            [](int first, int last) {
+                                QStringList numbers;
+                                for (int k = first; k <= last; ++k)
+                                    numbers << QString::number(k);
+                                return QStringLiteral(
+                                           "Die Angaben der Gesellschafter Nr. %1 werden dann\n"
+                                           "nicht mehr ausgewertet.\n"
+                                           "Zahl der Gesellschafter trotzdem verringern?")
+                                    .arg(numbers.join(QStringLiteral(", ")));
+                            }});
 }
 
-void TFormAG::takeListCount(TSpinEdit* spin, int& count, const double* amounts, const char* what)
+void TFormAG::ownListCount(TSpinEdit* spin, std::function<PartnerList()> list, const char* what,
+                           std::function<QString()> emptyDate)
 {
-    const int v = spin->Value();
-    bool typed = false;
-    for (int j = v; j < count && j < 12; ++j)
-        typed = typed || amounts[j] != 0;
-    if (v < count && typed &&
-        ui::MessageDlgDefault(QStringLiteral("Die %1 Nr. %2 bis %3 werden dann nicht mehr "
-                                             "ausgewertet.\nZahl trotzdem verringern?")
-                                  .arg(QString::fromUtf8(what))
-                                  .arg(v + 1)
-                                  .arg(count),
-                              ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
-        const QSignalBlocker quiet(spin);
-        spin->SetValue(count);
-        return;
-    }
-    count = v;
+    spin->SetCountRule({.held = [list] { return *list().count; },
+                        .take = [list](int n) { *list().count = n; },
+                        .holdsFigures = [list](int k) { return list().amounts[k - 1] != 0; },
+                        .dropItem =
+                            [list, emptyDate](int k) {
+                                const PartnerList l = list();
+                                l.amounts[k - 1] = 0;
+                                l.dates[k - 1] = emptyDate();
+                            },
+                        .question =
+                            [what](int first, int last) {
+                                return QStringLiteral("Die %1 Nr. %2 bis %3 werden dann nicht mehr "
+                                                      "ausgewertet.\nZahl trotzdem verringern?")
+                                    .arg(QString::fromUtf8(what))
+                                    .arg(first)
+                                    .arg(last);
+                            }});
 }
 
 // --- files ------------------------------------------------------------------------------------

@@ -182,7 +182,6 @@ public:
 
     // --- general partnership handlers --------------------------------------------------
     void ButtonOHGClick();
-    void SpinEditOHGGanzChange();
     void SpeedButtonVorClick();
     void SpeedButtonZurueckClick();
     void EinlagenClick();
@@ -197,7 +196,6 @@ public:
 
     // --- limited partnership handlers ----------------------------------------------------
     void Button1Click();
-    void SpinEditKGGanzChange();
     void RadioGroupKGArtClick();
     void SpeedButtonKGGnrVorClick();
     void SpeedButtonKGGnrzurueckClick();
@@ -238,14 +236,31 @@ private:
     // after the year changed, ...) is neither evaluated nor saved: the
     // message names partner and entry, the keys go to focus; true then.
     bool refuseCase(const std::optional<QString>& refusal, TEdit* focus);
-    // A partner count lowered from from to to while partners beyond it
-    // hold typed figures: asked first, true when they may go out of the
-    // evaluation ("Nein", the default, keeps the count).
-    bool partnersMayDrop(int from, int to, const std::function<bool(int i)>& typed);
-    // A count of deposits or withdrawals lowered under typed amounts:
-    // asked first; "Nein" puts the stored count back into spin. The count
-    // the spin then shows is stored in count.
-    void takeListCount(TSpinEdit* spin, int& count, const double* amounts, const char* what);
+    // The partner count and the list counts of the partner shown are owned
+    // by their spins (TSpinEdit::SetCountRule): a count lowered over typed
+    // figures asks, "Ja" empties what is given up.
+    struct PartnerCount {
+        int* partners;
+        int* current;
+        PartnerBox* box;
+        std::function<bool(int k)> holds;  // partner k (from 1) holds figures
+        std::function<void(int k)> drop;   // partner k emptied
+    };
+    void ownPartnerCount(TSpinEdit* spin, const PartnerCount& c);
+    struct PartnerList {
+        int* count;
+        double* amounts;
+        QString* dates;
+    };
+    void ownListCount(TSpinEdit* spin, std::function<PartnerList()> list, const char* what,
+                      std::function<QString()> emptyDate);
+    template <class Partner>
+    static PartnerList ListOf(Partner& p, bool deposits)
+    {
+        return deposits ? PartnerList{&p.Deposits, p.DepositAmounts.data(), p.DepositDates.data()}
+                        : PartnerList{&p.Withdrawals, p.WithdrawalAmounts.data(),
+                                      p.WithdrawalDates.data()};
+    }
     void ohgYearExit();
     void kgYearExit();
     bool confirmLeave();

@@ -191,29 +191,36 @@ void TFormAG::buildKgPanel()
              &KgCurrent,
              [this](int k) { StoreKgPartner(k); },
              [this](int k) { ShowKgPartner(k); }};
-    SpinEditKGGanz->OnChange = [this] { SpinEditKGGanzChange(); };
-    SpinEditKGGanz->OnExit = [this] { SpinEditKGGanzChange(); };
-    // A count being typed is taken when the spin is left ("1" on its way
-    // to "12" is no lowering); one lowered under typed amounts asks first.
-    const auto kgListCount = [this](TSpinEdit* spin, bool deposits, bool typing) {
-        if (typing && ListCountBeingTyped(spin))
-            return;
-        TKgGesellschafter& p = Kg.Partner[KgCurrent - 1];
-        if (deposits)
-            takeListCount(spin, p.Deposits, p.DepositAmounts.data(), "Einlagen");
-        else
-            takeListCount(spin, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
+    const auto lowestDate = [this] {
+        return TPartnerList::DateText(KgDeposits->Picker->MinDate()).left(10);
     };
-    SpinEditKGEinZahl->OnChange = [=] { kgListCount(SpinEditKGEinZahl, true, true); };
-    SpinEditKGEntZahl->OnChange = [=] { kgListCount(SpinEditKGEntZahl, false, true); };
-    SpinEditKGEinZahl->OnExit = [=, this] {
-        kgListCount(SpinEditKGEinZahl, true, false);
-        BitBtnKGEinlagenClick();
-    };
-    SpinEditKGEntZahl->OnExit = [=, this] {
-        kgListCount(SpinEditKGEntZahl, false, false);
-        BitBtnKGEntnahmenClick();
-    };
+    ownPartnerCount(SpinEditKGGanz, {.partners = &Kg.Partners,
+                                     .current = &KgCurrent,
+                                     .box = &KgBox,
+                                     .holds =
+                                         [](int k) {
+                                             const TKgGesellschafter& p = Kg.Partner[k - 1];
+                                             return p.Capital != 0 || p.Outstanding != 0 ||
+                                                    p.Fee != 0 || p.Deposits > 0 ||
+                                                    p.Withdrawals > 0;
+                                         },
+                                     .drop =
+                                         [lowestDate](int k) {
+                                             // As a case started anew has it.
+                                             TKgGesellschafter& p = Kg.Partner[k - 1];
+                                             p = TKgGesellschafter{};
+                                             p.Share = 1;
+                                             p.DepositDates.fill(lowestDate());
+                                             p.WithdrawalDates.fill(lowestDate());
+                                         }});
+    ownListCount(
+        SpinEditKGEinZahl, [this] { return ListOf(Kg.Partner[KgCurrent - 1], true); }, "Einlagen",
+        lowestDate);
+    ownListCount(
+        SpinEditKGEntZahl, [this] { return ListOf(Kg.Partner[KgCurrent - 1], false); }, "Entnahmen",
+        lowestDate);
+    SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
+    SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
     RadioGroupKGArt->OnClick = [this] {
         // What was typed for the partner stays his: checked and stored
         // before he is shown again in his new kind. A figure his fields
@@ -315,7 +322,6 @@ void TFormAG::Button1Click()
     EditKGJahr->SetText(QString::number(GewinnProposedYear()));
     kgYearExit();
     ResetKgPartners(Kg, TPartnerList::DateText(KgDeposits->Picker->MinDate()));
-    SpinEditKGGanzChange();
     SpinEditKGEinZahl->SetValue(0);
     SpinEditKGEntZahl->SetValue(0);
     Kg.Partners = SpinEditKGGanz->Value();
@@ -325,30 +331,6 @@ void TFormAG::Button1Click()
     RadioGroupKGArtClick();
     EditKGJahr->SetFocus();
     Memo->Show();
-}
-
-void TFormAG::SpinEditKGGanzChange()
-{
-    const int count = SpinEditKGGanz->Value();
-    if (count < Kg.Partners) {
-        // What the partner shown holds counts too: stored first.
-        const auto typed = [](int i) {
-            const TKgGesellschafter& p = Kg.Partner[i];
-            return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 || p.Deposits > 0 ||
-                   p.Withdrawals > 0;
-        };
-        if (!KgBox.Commit() || !partnersMayDrop(Kg.Partners, count, typed)) {
-            const QSignalBlocker quiet(SpinEditKGGanz);
-            SpinEditKGGanz->SetValue(Kg.Partners);
-            return;
-        }
-    }
-    if (count < KgCurrent && !KgBox.MoveTo(count)) {
-        SpinEditKGGanz->SetValue(Kg.Partners);  // the partner shown keeps its place
-        return;
-    }
-    Kg.Partners = count;
-    LabelKGGnr->SetCaption(QString::number(KgCurrent));
 }
 
 void TFormAG::RadioGroupKGArtClick()
@@ -383,8 +365,8 @@ void TFormAG::RadioGroupKGArtClick()
 void TFormAG::StoreKgPartner(int k)
 {
     TKgGesellschafter& p = Kg.Partner[k - 1];
-    takeListCount(SpinEditKGEinZahl, p.Deposits, p.DepositAmounts.data(), "Einlagen");
-    takeListCount(SpinEditKGEntZahl, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
+    SpinEditKGEinZahl->TakeCount();
+    SpinEditKGEntZahl->TakeCount();
     p.Share = NumberOrZero(EditKGAnteil);
     p.Capital = NumberOrZero(EditKG5);
     p.Outstanding = NumberOrZero(EditKG6);
@@ -435,14 +417,15 @@ void TFormAG::SpeedButtonKGGnrzurueckClick()
 
 void TFormAG::BitBtnKGEinlagenClick()
 {
-    if (SpinEditKGEinZahl->Value() > 0 && !KgDeposits->IsOpen())
+    if (SpinEditKGEinZahl->TakeCount() && SpinEditKGEinZahl->Value() > 0 && !KgDeposits->IsOpen())
         OpenPartnerList(KgArea, *KgDeposits, *KgWithdrawals, KgCurrent, Kg.Partner[KgCurrent - 1],
                         true, SpinEditKGEinZahl->Value(), CheckBoxKGVerguetung->Checked());
 }
 
 void TFormAG::BitBtnKGEntnahmenClick()
 {
-    if (SpinEditKGEntZahl->Value() == 0 || KgWithdrawals->IsOpen())
+    if (!SpinEditKGEntZahl->TakeCount() || SpinEditKGEntZahl->Value() == 0 ||
+        KgWithdrawals->IsOpen())
         return;
     if (RadioGroupKGArt->ItemIndex() == 1) {
         ui::ShowMessage(kgNoWithdrawalsMessage);
@@ -462,7 +445,9 @@ void TFormAG::BitBtnKGAusClick()
 {
     // The kind shown counts as chosen.
     Kg.Partner[KgCurrent - 1].Limited = RadioGroupKGArt->ItemIndex() == 1;
-    Kg.Partners = SpinEditKGGanz->Value();
+    // The count through its rule: a lowered one has asked and dropped.
+    if (!SpinEditKGGanz->TakeCount())
+        return;
     if (const auto kinds = CheckKgKinds(Kg)) {
         ui::ShowMessage(*kinds);
         return;
@@ -546,7 +531,9 @@ void TFormAG::BitBtnKGSpeichernClick()
         !readNumberField(EditKG3, Kg.iE, FigureSign::Rate) ||
         !readNumberField(EditKG4, Kg.iA, FigureSign::Rate))
         return;
-    Kg.Partners = SpinEditKGGanz->Value();
+    // The count through its rule: a lowered one has asked and dropped.
+    if (!SpinEditKGGanz->TakeCount())
+        return;
     if (refuseCase(KgFileRefusal(Kg), EditKGJahr))
         return;
     saveFile(QStringLiteral("Daten/KG"), QStringLiteral("kg"), QStringLiteral("KG-Dateien|*.kg"),

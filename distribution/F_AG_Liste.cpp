@@ -249,12 +249,6 @@ bool PartnerBox::MoveTo(int k, QWidget* focus, bool byEnter)
     return true;
 }
 
-bool ListCountBeingTyped(TSpinEdit* spin)
-{
-    const auto* line = spin->findChild<QLineEdit*>();
-    return spin->hasFocus() && line && line->isModified();
-}
-
 int GewinnProposedYear()
 {
     return QDate::currentDate().year() - 1;

@@ -103,9 +103,6 @@ void PartnerUnusedDatesTo(Partner& p, int deposits, int withdrawals, const QDate
     move(p.WithdrawalDates, withdrawals);
 }
 
-// Whether a count is being typed into spin (it has the keys and the text
-// was typed): taken when the spin is left, not at every digit.
-bool ListCountBeingTyped(TSpinEdit* spin);
 
 // The proposed accounting year: the year before the current one.
 int GewinnProposedYear();

@@ -151,22 +151,23 @@ void TFormAG::buildOhgPanel()
     EditOHGVerg->OnExit = [this] {
         readNumberField(EditOHGVerg, Ohg.Partner[OhgCurrent - 1].Fee, FigureSign::Amount);
     };
-    SpinEditOHGGanz->OnChange = [this] { SpinEditOHGGanzChange(); };
-    // A count being typed is taken when the spin is left ("1" on its way
-    // to "12" is no lowering); one lowered under typed amounts asks first.
-    const auto ohgListCount = [this](TSpinEdit* spin, bool deposits, bool typing) {
-        if (typing && ListCountBeingTyped(spin))
-            return;
-        TOhgGesellschafter& p = Ohg.Partner[OhgCurrent - 1];
-        if (deposits)
-            takeListCount(spin, p.Deposits, p.DepositAmounts.data(), "Einlagen");
-        else
-            takeListCount(spin, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
-    };
-    SpinEditOHGEinzahl->OnChange = [=] { ohgListCount(SpinEditOHGEinzahl, true, true); };
-    SpinEditOHGEntzahl->OnChange = [=] { ohgListCount(SpinEditOHGEntzahl, false, true); };
-    SpinEditOHGEinzahl->OnExit = [=] { ohgListCount(SpinEditOHGEinzahl, true, false); };
-    SpinEditOHGEntzahl->OnExit = [=] { ohgListCount(SpinEditOHGEntzahl, false, false); };
+    ownPartnerCount(SpinEditOHGGanz,
+                    {.partners = &Ohg.Partners,
+                     .current = &OhgCurrent,
+                     .box = &OhgBox,
+                     .holds =
+                         [](int k) {
+                             const TOhgGesellschafter& p = Ohg.Partner[k - 1];
+                             return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 ||
+                                    p.Deposits > 0 || p.Withdrawals > 0;
+                         },
+                     .drop = [](int k) { Ohg.Partner[k - 1] = TOhgGesellschafter{}; }});
+    ownListCount(
+        SpinEditOHGEinzahl, [this] { return ListOf(Ohg.Partner[OhgCurrent - 1], true); },
+        "Einlagen", [] { return QString(); });
+    ownListCount(
+        SpinEditOHGEntzahl, [this] { return ListOf(Ohg.Partner[OhgCurrent - 1], false); },
+        "Entnahmen", [] { return QString(); });
     SpeedButtonVor->OnClick = [this] { SpeedButtonVorClick(); };
     SpeedButtonZurueck->OnClick = [this] { SpeedButtonZurueckClick(); };
     Einlagen->OnClick = [this] { EinlagenClick(); };
@@ -251,7 +252,6 @@ void TFormAG::ButtonOHGClick()
     OhgWithdrawals->Panel->Hide();
     OhgArea.ListFinished();
     showTopicPart(PanelOHG, PanelOHGEin);
-    SpinEditOHGGanzChange();
     EditOHGJahr->SetText(QString::number(GewinnProposedYear()));
     ohgYearExit();
     OhgCurrent = 1;
@@ -264,35 +264,11 @@ void TFormAG::ButtonOHGClick()
     Memo->Show();
 }
 
-void TFormAG::SpinEditOHGGanzChange()
-{
-    const int count = SpinEditOHGGanz->Value();
-    if (count < Ohg.Partners) {
-        // What the partner shown holds counts too: stored first.
-        const auto typed = [](int i) {
-            const TOhgGesellschafter& p = Ohg.Partner[i];
-            return p.Capital != 0 || p.Outstanding != 0 || p.Fee != 0 || p.Deposits > 0 ||
-                   p.Withdrawals > 0;
-        };
-        if (!OhgBox.Commit() || !partnersMayDrop(Ohg.Partners, count, typed)) {
-            const QSignalBlocker quiet(SpinEditOHGGanz);
-            SpinEditOHGGanz->SetValue(Ohg.Partners);
-            return;
-        }
-    }
-    if (count < OhgCurrent && !OhgBox.MoveTo(count)) {
-        SpinEditOHGGanz->SetValue(Ohg.Partners);  // the partner shown keeps its place
-        return;
-    }
-    Ohg.Partners = count;
-    LabelGnr->SetCaption(QString::number(OhgCurrent));
-}
-
 void TFormAG::StoreOhgPartner(int k)
 {
     TOhgGesellschafter& p = Ohg.Partner[k - 1];
-    takeListCount(SpinEditOHGEinzahl, p.Deposits, p.DepositAmounts.data(), "Einlagen");
-    takeListCount(SpinEditOHGEntzahl, p.Withdrawals, p.WithdrawalAmounts.data(), "Entnahmen");
+    SpinEditOHGEinzahl->TakeCount();
+    SpinEditOHGEntzahl->TakeCount();
     p.Capital = NumberOrZero(EditOHGKap);
     p.Outstanding = NumberOrZero(EditOHGausstehendeEinlagen);
     p.Fee = NumberOrZero(EditOHGVerg);
@@ -331,7 +307,7 @@ void TFormAG::SpeedButtonZurueckClick()
 
 void TFormAG::EinlagenClick()
 {
-    if (SpinEditOHGEinzahl->Value() > 0)
+    if (SpinEditOHGEinzahl->TakeCount() && SpinEditOHGEinzahl->Value() > 0)
         OpenPartnerList(OhgArea, *OhgDeposits, *OhgWithdrawals, OhgCurrent,
                         Ohg.Partner[OhgCurrent - 1], true, SpinEditOHGEinzahl->Value(),
                         CheckBoxVerguetung->Checked());
@@ -339,7 +315,7 @@ void TFormAG::EinlagenClick()
 
 void TFormAG::BitBtnEntnahmenClick()
 {
-    if (SpinEditOHGEntzahl->Value() > 0)
+    if (SpinEditOHGEntzahl->TakeCount() && SpinEditOHGEntzahl->Value() > 0)
         OpenPartnerList(OhgArea, *OhgWithdrawals, *OhgDeposits, OhgCurrent,
                         Ohg.Partner[OhgCurrent - 1], false, SpinEditOHGEntzahl->Value(),
                         CheckBoxVerguetung->Checked());
@@ -353,7 +329,9 @@ void TFormAG::BitBtnOHGAusgabeClick()
     Memo->Hide();
     if (!OhgBox.Commit() || !readYearField(EditOHGJahr, Ohg.Year))
         return;
-    Ohg.Partners = SpinEditOHGGanz->Value();
+    // The count through its rule: a lowered one has asked and dropped.
+    if (!SpinEditOHGGanz->TakeCount())
+        return;
     if (!readNumberField(EditOHGGewinn, Ohg.P))
         return;
     if (Ohg.P < 0) {
@@ -419,7 +397,9 @@ void TFormAG::BitBtnSpeichernClick()
         !readNumberField(EditOHGZinsEntn, Ohg.iE, FigureSign::Rate) ||
         !readNumberField(EditOHGausZins, Ohg.iA, FigureSign::Rate))
         return;
-    Ohg.Partners = SpinEditOHGGanz->Value();
+    // The count through its rule: a lowered one has asked and dropped.
+    if (!SpinEditOHGGanz->TakeCount())
+        return;
     if (refuseCase(OhgFileRefusal(Ohg), EditOHGJahr))
         return;
     saveFile(QStringLiteral("Daten/OHG"), QStringLiteral("ohg"),

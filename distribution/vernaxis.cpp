@@ -160,50 +160,34 @@ void TFormNetz::buildBars()
     RadioGroupTabelle->OnClick = [this] { BitBtnTabelleClick(); };
     BitBtnDruck->OnClick = [this] { BitBtnDruckClick(); };
     // Every button that reads the entry takes a typed count first.
-    const auto takeCount = [this] {
-        countTaking_ = true;
-        takeTypedCount();
-        countTaking_ = false;
-    };
+    const auto takeCount = [this] { return SpinEditZzahl->TakeCount(); };
     // Each button puts the keys where its entry goes on: the count first,
     // the matrix at its first link.
     // A target typed without the tick is taken as the tick takes it (the
     // rebuild of the matrix would put the last one taken back into the box).
     BitBtnPeriode->OnClick = [this, takeCount] {
-        takeCount();
-        if (!MatrixEntrySound() || !takeTypedTarget())
+        if (!takeCount() || !MatrixEntrySound() || !takeTypedTarget())
             return;
         BitBtnPeriodeClick();
         ui::SetFocusTo(SpinEditZzahl);
     };
     BitBtnEntscheidung->OnClick = [this, takeCount] {
-        takeCount();
-        if (!MatrixEntrySound() || !takeTypedTarget())
+        if (!takeCount() || !MatrixEntrySound() || !takeTypedTarget())
             return;
         BitBtnEntscheidungClick();
         StringGrid->FocusCell(1, firstEntryRow());
     };
     BitBtnLoeschen->OnClick = [this] { BitBtnLoeschenClick(); };
     BitBtnAusgabe->OnClick = [this, takeCount] {
-        takeCount();
-        if (MatrixEntrySound() && takeTypedTarget() && TargetSound())
+        if (takeCount() && MatrixEntrySound() && takeTypedTarget() && TargetSound())
             BitBtnAusgabeClick();
     };
-    SpinEditZzahl->OnChange = [this] { SpinEditZzahlChange(); };
-    // A typed count is taken on leaving the spin and by Enter.
-    SpinEditZzahl->OnExit = [this] {
-        countTaking_ = true;
-        takeTypedCount();
-        countTaking_ = false;
-    };
-    // Enter takes a typed count and goes on to the first name.
+    ownElementCount();
+    // Enter (after the count is taken) goes on to the first name.
     SpinEditZzahl->OnKeyPress = [this](QChar& key) {
         if (key != QChar(13))
             return;
         key = QChar();
-        countTaking_ = true;
-        takeTypedCount();
-        countTaking_ = false;
         if (EditMode == 1)
             StringGrid->FocusCell(0, 1);
     };

@@ -91,7 +91,6 @@ public:
     void BitBtnSpeichernClick();
     void BitBtnLoeschenClick();
     void BitBtnPeriodeClick();
-    void SpinEditZzahlChange();
     void BitBtnEntscheidungClick();
     void SpeedButtonPeriodeClick();
     void StringGridSetEditText(int col, int row, const QString& value);
@@ -137,19 +136,15 @@ private:
     // save it first: true when it may go (saved, or "Nein").
     bool mayDropEvaluated(const char* first, const char* second);
     void showTable(const NetzTable& t);
-    void elementCountFromSpin();
-    // Lowering the count from from to to over named elements or typed
-    // links: true when the user lets them go.
-    bool countMayDrop(int from, int to);
-    // A count typed into the spin and not yet taken is taken now.
-    void takeTypedCount();
+    // The element count is owned by its spin (TSpinEdit::SetCountRule).
+    void ownElementCount();
+    void elementCountTaken(int n);
     // A target typed and not yet taken by the tick is taken now, as the
     // tick takes it: false when it is refused.
     bool takeTypedTarget();
     // The matrix's first link in the order Enter goes (down the columns,
     // the diagonal takes none): column 1, row 2.
     int firstEntryRow() const { return StringGrid->RowCount() > 2 ? 2 : 1; }
-    bool countTaking_ = false;
 };
 
 extern TFormNetz* FormNetz;

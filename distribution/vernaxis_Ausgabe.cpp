@@ -78,7 +78,6 @@ void TFormNetz::BitBtnTabelleClick()
     Label5->Show();
     Label6->Show();
     const auto ranked = [this](NetzTable (*build)(NetzState&)) {
-        elementCountFromSpin();
         const NetzTable t = build(Netz);
         PanelAP->Show();
         showTable(t);
@@ -101,7 +100,6 @@ void TFormNetz::BitBtnTabelleClick()
     case 4: {
         Label5->Hide();
         Label6->Hide();
-        elementCountFromSpin();
         const NetzTable t = FeedbackBalanceTable(Netz);
         PanelAP->Show();
         showTable(t);
@@ -110,7 +108,6 @@ void TFormNetz::BitBtnTabelleClick()
         break;
     }
     case 5: {
-        elementCountFromSpin();
         Netz.QuietTables = true;
         UnweightedRankingTable(Netz);
         WeightedRankingTable(Netz);

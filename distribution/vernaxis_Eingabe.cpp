@@ -52,11 +52,6 @@ void TFormNetz::showWorkingTarget()
     ComboBoxZG->SetText(Netz.working.target);
 }
 
-void TFormNetz::elementCountFromSpin()
-{
-    Netz.working.count = std::clamp(SpinEditZzahl->Value(), 1, NetzMaxElements);
-}
-
 void TFormNetz::BuildMatrixGrid()
 {
     Netz.LoadWorkingData();
@@ -102,7 +97,6 @@ void TFormNetz::ShowMatrixWithSums()
 
 void TFormNetz::FillRightGrid()
 {
-    elementCountFromSpin();
     const int n = netzEingabeCount();
     netzEnsureSize(StringGridRechts, 2, n + 1);
     for (int i = 1; i <= n; ++i) {
@@ -124,7 +118,6 @@ void TFormNetz::FillRightGrid()
 
 void TFormNetz::FillBottomGrid()
 {
-    elementCountFromSpin();
     const int n = netzEingabeCount();
     netzEnsureSize(StringGridUnten, n + 1, 2);
     for (int i = 1; i <= n; ++i) {
@@ -171,63 +164,59 @@ void TFormNetz::BitBtnPeriodeClick()
     SpinEditZzahl->SetEnabled(true);
 }
 
-bool TFormNetz::countMayDrop(int from, int to)
+void TFormNetz::ownElementCount()
 {
-    // Names and links of the elements beyond the new count would no longer
-    // be evaluated: asked first, "Nein" (the default) keeps the count.
-    const CrossImpactData& d = Netz.working;
-    QStringList dropped;
-    bool typed = false;
-    for (int i = to; i < from; ++i) {
-        const QString name = d.names[i].trimmed();
-        dropped << (name.isEmpty() ? QString::number(i + 1) : name);
-        typed = typed || !name.isEmpty();
-        for (int j = 0; j < from; ++j)
-            typed = typed || d.matrix[i][j] != 0 || d.matrix[j][i] != 0;
-    }
-    if (!typed)
-        return true;
-    return ui::MessageDlgDefault(
-               QStringLiteral("Bei %1 Einflussgrößen werden %2 und die Wirkungen\n"
-                              "von und auf %3 nicht mehr ausgewertet.\n"
-                              "Zahl der Einflussgrößen trotzdem verringern?")
-                   .arg(to)
-                   .arg(dropped.join(QStringLiteral(", ")))
-                   .arg(dropped.size() == 1 ? QStringLiteral("dieses Element")
-                                            : QStringLiteral("diese Elemente")),
-               ui::mtConfirmation, ui::mbYesNo, ui::mbNo) == ui::mrYes;
+    // Names and links of the elements given up would no longer be evaluated:
+    // asked first, "Nein" (the default) keeps the count.
+    const auto holds = [](int k) {
+        const CrossImpactData& d = Netz.working;
+        if (!d.names[k - 1].trimmed().isEmpty())
+            return true;
+        for (int j = 0; j < NetzMaxElements; ++j)
+            if (d.matrix[k - 1][j] != 0 || d.matrix[j][k - 1] != 0)
+                return true;
+        return false;
+    };
+    const auto drop = [](int k) {
+        for (CrossImpactData* d : {&Netz.working, &Netz.committed}) {
+            if (d->target.trimmed() == d->names[k - 1].trimmed() && !d->target.trimmed().isEmpty())
+                d->target = CrossImpactData{}.target;
+            d->names[k - 1].clear();
+            for (int j = 0; j < NetzMaxElements; ++j)
+                d->matrix[k - 1][j] = d->matrix[j][k - 1] = 0;
+        }
+    };
+    SpinEditZzahl->SetCountRule(
+        {.held = [] { return Netz.working.count; },
+         .take = [this](int n) { elementCountTaken(n); },
+         .holdsFigures = holds,
+         .dropItem = drop,
+         .question =
+             [](int first, int last) {
+                 QStringList dropped;
+                 for (int k = first; k <= last; ++k) {
+                     const QString name = Netz.working.names[k - 1].trimmed();
+                     dropped << (name.isEmpty() ? QString::number(k) : name);
+                 }
+                 return QStringLiteral("Bei %1 Einflussgrößen werden %2 und die Wirkungen\n"
+                                       "von und auf %3 nicht mehr ausgewertet.\n"
+                                       "Zahl der Einflussgrößen trotzdem verringern?")
+                     .arg(first - 1)
+                     .arg(dropped.join(QStringLiteral(", ")))
+                     .arg(dropped.size() == 1 ? QStringLiteral("dieses Element")
+                                              : QStringLiteral("diese Elemente"));
+             }});
 }
 
-void TFormNetz::takeTypedCount()
+void TFormNetz::elementCountTaken(int n)
 {
-    int v = 0;
-    if (SpinEditZzahl->TryValue(v) && v != Netz.working.count)
-        SpinEditZzahlChange();
-}
-
-void TFormNetz::SpinEditZzahlChange()
-{
-    const int v = SpinEditZzahl->Value();
-    if (v < 1 || v > NetzMaxElements || v == Netz.working.count)
-        return;
-    // A count being typed is taken when the spin is left (or a button reads
-    // it): "1" on its way to "12" is no lowering.
-    if (SpinEditZzahl->hasFocus() && !countTaking_) {
-        if (auto* line = SpinEditZzahl->findChild<QLineEdit*>(); line && line->isModified())
-            return;
-    }
-    if (v < Netz.working.count && !countMayDrop(Netz.working.count, v)) {
-        const QSignalBlocker quiet(SpinEditZzahl);
-        SpinEditZzahl->SetValue(Netz.working.count);
-        return;
-    }
     // A target typed and not yet taken stays typed in its box.
     const QString typedTarget = ComboBoxZG->Text();
-    Netz.working.count = v;
-    BitBtnPeriodeClick();
     // The entry has the new count: the matrix is built and evaluated with
     // as many elements as the count says.
+    Netz.working.count = n;
     Netz.CommitWorkingData();
+    BitBtnPeriodeClick();
     QStringList names;
     for (int r = 1; r < StringGrid->RowCount(); ++r)
         names << StringGrid->Cells(0, r);

@@ -267,47 +267,86 @@ void TFormInv::lockCounts(bool locked)
         s->SetEnabled(!locked);
 }
 
-bool TFormInv::lowerCountsRefused(TSpinEdit* count, TSpinEdit* term)
+void TFormInv::ownCounts(TSpinEdit* count, TSpinEdit* term)
 {
+    // A raised count takes effect with the next "Eingabe"; a lowered one
+    // drops the figures beyond it at once.
+    count->SetCountRule(
+        {.held = [] { return InvData.AlternativeCount; },
+         .take =
+             [this](int n) {
+                 if (n < InvData.AlternativeCount) {
+                     InvLowerCounts(InvData, n, InvData.InvYears);
+                     ui::MarkWorkTyped(this);
+                 }
+             },
+         .holdsFigures = [](int k) { return InvFirstAlternativeLost(InvData, k - 1) == k; },
+         .dropItem = nullptr,
+         .question =
+             [](int first, int) {
+                 const InvestData& d = InvData;
+                 const int lostAlt = InvFirstAlternativeLost(d, first - 1);
+                 return QStringLiteral("Die Anzahl der Investitionsalternativen wird von %1 auf %2 "
+                                       "verringert:\ndie Eingaben der %3. Alternative%4 gehen "
+                                       "verloren.\nWollen Sie trotzdem fortfahren?")
+                     .arg(d.AlternativeCount)
+                     .arg(first - 1)
+                     .arg(lostAlt)
+                     .arg(lostAlt < d.AlternativeCount ? QStringLiteral(" und der folgenden")
+                                                       : QString());
+             }});
+    term->SetCountRule(
+        {.held = [] { return InvData.InvYears; },
+         .take =
+             [this](int n) {
+                 if (InvData.AlternativeCount > 0 && n < InvData.InvYears) {
+                     InvLowerCounts(InvData, InvData.AlternativeCount, n);
+                     ui::MarkWorkTyped(this);
+                 }
+             },
+         .holdsFigures = [](int k) { return InvYearsLostHoldFigures(InvData, k - 1); },
+         .dropItem = nullptr,
+         .question =
+             [](int first, int) {
+                 return QStringLiteral("Die Laufzeit wird von %1 auf %2 Jahre verringert:\ndie "
+                                       "Eingaben der späteren Jahre gehen verloren.\nWollen Sie "
+                                       "trotzdem fortfahren?")
+                     .arg(InvData.InvYears)
+                     .arg(first - 1);
+             }});
+}
+
+bool TFormInv::lowerCountsRefused(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments)
+{
+    if (!count->TakeCount() || !term->TakeCount())
+        return true;
+    return constantChoiceRefused(payments);
+}
+
+bool TFormInv::constantChoiceRefused(TRadioGroup* payments)
+{
+    // Year 1 stands for every year of a constant entry: the later years'
+    // figures go, as with a lowered term.
     InvestData& d = InvData;
-    if (d.AlternativeCount <= 0)
-        return false;  // no case yet
-    const int alts = count->Value(), years = term->Value();
-    if (alts >= d.AlternativeCount && years >= d.InvYears)
+    if (d.AlternativeCount <= 0 || payments->ItemIndex() != 0 || !d.PaymentsVary ||
+        !InvYearsLostHoldFigures(d, 1))
         return false;
-    const int lostAlt = alts < d.AlternativeCount ? InvFirstAlternativeLost(d, alts) : 0;
-    const bool lostYears = years < d.InvYears && InvYearsLostHoldFigures(d, years);
-    if (lostAlt || lostYears) {
-        const QString what =
-            lostAlt ? QStringLiteral("Die Anzahl der Investitionsalternativen wird von %1 auf %2 "
-                                     "verringert:\ndie Eingaben der %3. Alternative%4 gehen "
-                                     "verloren.")
-                          .arg(d.AlternativeCount)
-                          .arg(alts)
-                          .arg(lostAlt)
-                          .arg(lostAlt < d.AlternativeCount ? QStringLiteral(" und der folgenden")
-                                                            : QString())
-                    : QStringLiteral("Die Laufzeit wird von %1 auf %2 Jahre verringert:\ndie "
-                                     "Eingaben der späteren Jahre gehen verloren.")
-                          .arg(d.InvYears)
-                          .arg(years);
-        if (ui::MessageDlgDefault(what + QStringLiteral("\nWollen Sie trotzdem fortfahren?"),
-                                  ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
-            // "Nein": the counts of the figures on screen, every figure kept.
-            count->SetValue(d.AlternativeCount);
-            term->SetValue(d.InvYears);
-            ui::SetFocusTo(lostAlt ? count : term);
-            return true;
-        }
+    if (ui::ConfirmDropping(QStringLiteral("Bei konstanten Ein-/Auszahlungen gilt das 1. Jahr für "
+                                           "jedes Jahr:\ndie Eingaben der späteren Jahre gehen "
+                                           "verloren.\nWollen Sie trotzdem fortfahren?"))) {
+        InvKeepYearOneOnly(d);
         ui::MarkWorkTyped(this);
+        return false;
     }
-    InvLowerCounts(d, alts, years);
-    return false;
+    // "Nein": the choice of the figures on screen, every figure kept.
+    setChoice(payments, 1);
+    ui::SetFocusTo(payments);
+    return true;
 }
 
 bool TFormInv::countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments)
 {
-    if (lowerCountsRefused(count, term))
+    if (lowerCountsRefused(count, term, payments))
         return true;
     QWidget* differs = nullptr;
     QString what, back;

@@ -323,7 +323,12 @@ private:
     // than the case's over figures asks first; "Nein" puts the fields back
     // and returns true (the click stops). Lower without figures lost, or
     // after "Ja", the case takes them.
-    bool lowerCountsRefused(TSpinEdit* count, TSpinEdit* term);
+    // Each screen's counts are owned by their spins (TSpinEdit::SetCountRule).
+    void ownCounts(TSpinEdit* count, TSpinEdit* term);
+    // The counts shown taken, and "Konstant" chosen over per-year figures
+    // asked like a lowered term: true when "Nein" kept the case.
+    bool lowerCountsRefused(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments);
+    bool constantChoiceRefused(TRadioGroup* payments);
     bool countsDifferFromCase(TSpinEdit* count, TSpinEdit* term, TRadioGroup* payments);
     // A choice set by the program, without its handler.
     static void setChoice(TRadioGroup* group, int item);

@@ -603,6 +603,18 @@ void SpreadConstantYears(InvestData& d)
         }
 }
 
+void InvKeepYearOneOnly(InvestData& d)
+{
+    for (int i = 1; i <= InvAlternativesInUse(d); ++i)
+        for (int j = 2; j <= InvYearsInUse(d); ++j) {
+            for (auto* a :
+                 {&d.InvReceipts, &d.InvPayments, &d.EnteredSurplus, &d.InvOutput, &d.InvFixedCost})
+                (*a)[i][j] = (*a)[i][1];
+            for (auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue})
+                (*a)[i][j] = (*a)[i][1];
+        }
+}
+
 bool StaticFiguresBeyondPrecision(const InvestData& d)
 {
     const auto beyond = [](double v) { return !(std::fabs(v) < 1e15); };

@@ -228,6 +228,9 @@ std::optional<InvStaticKind> EnteredStaticKind(const InvestData& d, int alt);
 // payments and typed surplus go into every later year of the term, for
 // every alternative in use.
 void SpreadConstantYears(InvestData& d);
+// "Konstant" chosen over per-year figures: year 1 stands for every year of
+// the term, the figures typed for later years go.
+void InvKeepYearOneOnly(InvestData& d);
 
 // Whether a figure of the static entry of an alternative in use, or a
 // product of output and unit figure, reaches 10^15: no table holds it.

@@ -78,6 +78,7 @@ void TFormInv::buildDynPanel()
                                       "Anzahl der Investitionsalternativen:", 3, 38);
     SpinEditInvZeit = InvNewCountSpin(PanelDynEin, QStringLiteral("SpinEditInvZeit"),
                                       "Laufzeit der Investitionen in Jahren: ", 10, 64);
+    ownCounts(SpinEditInvZahl, SpinEditInvZeit);
     InvNewLabel(PanelDynEin, QStringLiteral("LabelDynSteuersatz"),
                 QStringLiteral("Pauschaler Gewinnsteuersatz in % : "), 4, 92, 250);
     Edit1Dyn = ui::NewControl<TEdit>(PanelDynEin, QStringLiteral("Edit1Dyn"));
@@ -170,7 +171,7 @@ void TFormInv::applyPaymentsGroup(TRadioGroup* group, TSpinEdit* term)
 
 void TFormInv::BitBtnDynEinClick()
 {
-    if (lowerCountsRefused(SpinEditInvZahl, SpinEditInvZeit))
+    if (lowerCountsRefused(SpinEditInvZahl, SpinEditInvZeit, RadioGroupEinAus))
         return;
     BitBtnDynAus->Hide();
     BitBtnDynSpeichern->Hide();

@@ -43,6 +43,7 @@ void TFormInv::buildStatPanel()
                                     "Anzahl der Investitionsalternativen:", 3, 40);
     SpinEditStat2 = InvNewCountSpin(PanelStatEin, QStringLiteral("SpinEditStat2"),
                                     "Laufzeit der Investitionen in Jahren: ", 10, 66);
+    ownCounts(SpinEditStat1, SpinEditStat2);
     RadioGroupStatEinAus =
         ui::NewRadioGroup(PanelStatEin, QStringLiteral("RadioGroupStatEinAus"),
                           QStringLiteral("Ein-/Auszahlungen während der Laufzeit "), 2,
@@ -223,7 +224,7 @@ bool TFormInv::finishStaticEntry(bool comparison)
 
 void TFormInv::BitBtnStatEinClick()
 {
-    if (!lowerCountsRefused(SpinEditStat1, SpinEditStat2))
+    if (!lowerCountsRefused(SpinEditStat1, SpinEditStat2, RadioGroupStatEinAus))
         startStaticEntry(false);
 }
 

@@ -70,6 +70,7 @@ void TFormInv::buildVerglPanel()
                                         "Anzahl der Investitionsalternativen:", 3, 40);
     SpinEditVerglZeit = InvNewCountSpin(PanelVerglEin, QStringLiteral("SpinEditVerglZeit"),
                                         "Laufzeit der Investitionen in Jahren: ", 10, 66);
+    ownCounts(SpinEditVerglZahl, SpinEditVerglZeit);
     InvNewLabel(PanelVerglEin, QStringLiteral("LabelVerglZins"),
                 QStringLiteral("Kalkulationszinsfuß in % :"), 4, 94, 250);
     Edit2Vergl = ui::NewControl<TEdit>(PanelVerglEin, QStringLiteral("Edit2Vergl"));
@@ -142,7 +143,7 @@ void TFormInv::ButtonVerglClick()
 void TFormInv::BitBtnVerglEinClick()
 {
     if (!calcRateTypedWrong(Edit2Vergl) &&
-        !lowerCountsRefused(SpinEditVerglZahl, SpinEditVerglZeit))
+        !lowerCountsRefused(SpinEditVerglZahl, SpinEditVerglZeit, RadioGroupVerglEinAus))
         startStaticEntry(true);
 }
 

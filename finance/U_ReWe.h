@@ -223,6 +223,8 @@ private:
     // The count the field shows, taken by a button: a lower one over periods
     // with figures asks first ("Nein" puts the count back and stops the
     // click); entry: a higher one opens the entry, otherwise it is refused.
+    // The count is owned by its spin (TSpinEdit::SetCountRule).
+    void ownBetriebCount();
     bool betriebCountTaken(bool entry);
     void afaGridEntryDone();
     int afaTitleHeight() const;

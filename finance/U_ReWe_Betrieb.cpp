@@ -85,6 +85,7 @@ void TFormReWe::buildBetriebPanel()
     SpinEditBetrieb->SetMinValue(1);
     SpinEditBetrieb->SetMaxValue(BetriebMaxPeriods);
     SpinEditBetrieb->SetValue(1);
+    ownBetriebCount();
     BitBtnBetriebEin = ui::NewButton<TBitBtn>(PanelBetriebEin, QStringLiteral("BitBtnBetriebEin"),
                                               QStringLiteral("Eingabe"), 210, 4, 100, 27);
     PanelBetriebButton =
@@ -226,46 +227,54 @@ void TFormReWe::ButtonBetriebClick()
     showMemo(betriebIntroMemo());
 }
 
+void TFormReWe::ownBetriebCount()
+{
+    // A raised count takes effect with the next "Eingabe"; a lowered one
+    // drops the periods beyond it at once.
+    SpinEditBetrieb->SetCountRule(
+        {.held = [] { return int(ReWe.Betrieb.BetriebPeriodCount); },
+         .take =
+             [this](int n) {
+                 BetriebState& s = ReWe.Betrieb;
+                 if (s.BetriebPeriodCount == 0 || n > s.BetriebPeriodCount)
+                     return;
+                 LowerBetriebCount(s, n);
+                 s.BetriebPeriodCount = n;
+                 ui::MarkWorkTyped(this);
+             },
+         .holdsFigures = [](int k) { return BetriebFirstPeriodLost(ReWe.Betrieb, k - 1) == k; },
+         .dropItem = nullptr,
+         .question =
+             [](int first, int last) {
+                 const int lost = BetriebFirstPeriodLost(ReWe.Betrieb, first - 1);
+                 const QString periods = lost == last
+                                             ? QString::number(last)
+                                             : QStringLiteral("%1 bis %2").arg(lost).arg(last);
+                 return QStringLiteral("Die Anzahl der Perioden/Betriebe wird von %1 auf %2 "
+                                       "verringert:\ndie Daten der Periode/des Betriebs %3 gehen "
+                                       "verloren.\nWollen Sie trotzdem fortfahren?")
+                     .arg(last)
+                     .arg(first - 1)
+                     .arg(periods);
+             }});
+}
+
 bool TFormReWe::betriebCountTaken(bool entry)
 {
-    BetriebState& s = ReWe.Betrieb;
-    const int shown = SpinEditBetrieb->Value();
-    const int held = s.BetriebPeriodCount;
-    if (shown == held || held == 0)
-        return true;
-    if (shown > held) {
-        if (entry)
-            return true;
-        ui::ShowMessage(QStringLiteral("Die Anzahl der Perioden/Betriebe (%1) stimmt nicht mit "
-                                       "der Eingabe (%2) überein.\nBitte mit \"Eingabe\" die "
-                                       "Daten dazu eingeben oder die Anzahl wieder auf %2 "
-                                       "stellen.")
-                            .arg(shown)
-                            .arg(held));
-        ui::SetFocusTo(SpinEditBetrieb);
+    if (!SpinEditBetrieb->TakeCount())
         return false;
-    }
-    if (const int lost = BetriebFirstPeriodLost(s, shown)) {
-        const QString periods =
-            lost == held ? QString::number(held) : QStringLiteral("%1 bis %2").arg(lost).arg(held);
-        if (ui::MessageDlgDefault(
-                QStringLiteral("Die Anzahl der Perioden/Betriebe wird von %1 auf %2 verringert:\n"
-                               "die Daten der Periode/des Betriebs %3 gehen verloren.\n"
-                               "Wollen Sie trotzdem fortfahren?")
-                    .arg(held)
-                    .arg(shown)
-                    .arg(periods),
-                ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes) {
-            // "Nein": the count of the figures on screen, every figure kept.
-            SpinEditBetrieb->SetValue(held);
-            ui::SetFocusTo(SpinEditBetrieb);
-            return false;
-        }
-        ui::MarkWorkTyped(this);
-    }
-    LowerBetriebCount(s, shown);
-    s.BetriebPeriodCount = shown;
-    return true;
+    const int shown = SpinEditBetrieb->Value();
+    const int held = ReWe.Betrieb.BetriebPeriodCount;
+    if (shown <= held || held == 0 || entry)
+        return true;
+    ui::ShowMessage(QStringLiteral("Die Anzahl der Perioden/Betriebe (%1) stimmt nicht mit "
+                                   "der Eingabe (%2) überein.\nBitte mit \"Eingabe\" die "
+                                   "Daten dazu eingeben oder die Anzahl wieder auf %2 "
+                                   "stellen.")
+                        .arg(shown)
+                        .arg(held));
+    ui::SetFocusTo(SpinEditBetrieb);
+    return false;
 }
 
 void TFormReWe::BitBtnBetriebEinClick()

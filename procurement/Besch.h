@@ -285,7 +285,6 @@ public:
     // is no new exit): the end-stock fields share it with the order fields
     // of the first inventory game.
     bool DispoEntryGuard1 = false;
-    bool kennzahlCountAsking = false;  // the question over a lowered count is open
 
     // --- "Angebotsvergleich" (Besch_Angebot.cpp) ------------------------------
     TPanel* PanelAngebot;
@@ -436,7 +435,9 @@ public:
 
     // "Lagerkennzahlen" (Besch_Kennzahl.cpp)
     void ButtonKennzahlenClick();
-    void SpinEditKennzahlChange();
+    // The article count is owned by its spin (TSpinEdit::SetCountRule).
+    void ownKennzahlCount();
+    void kennzahlCountTaken(int n);
     void EditKennzahlPeriodenExit();
     void RadioGroupMaterialClick();
     void RadioGroupKennzahlBestandClick();

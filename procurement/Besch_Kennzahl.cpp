@@ -187,7 +187,7 @@ void TFormBeschaffung::buildKennzahlChoice()
     BitBtnKennzahlDatei->OnClick = [this] { BitBtnKennzahlDateiClick(); };
     BitBtnKennzahlSpeichern->OnClick = [this] { BitBtnKennzahlSpeichernClick(); };
     BitBtnKennzahl->OnClick = [this] { BitBtnKennzahlClick(); };
-    SpinEditKennzahl->OnChange = [this] { SpinEditKennzahlChange(); };
+    ownKennzahlCount();
     EditKennzahlPerioden->OnExit = [this] { EditKennzahlPeriodenExit(); };
     EditKennzahlPerioden->OnKeyPress = [this](QChar& key) {
         ui::FocusOnEnter(BitBtnKennzahlDaten, key);
@@ -360,7 +360,7 @@ void TFormBeschaffung::ButtonKennzahlenClick()
     RadioGroupMaterialClick();
     lockKennzahlCount(false);
     SpinEditKennzahl->SetValue(1);
-    SpinEditKennzahlChange();
+    kennzahlCountTaken(1);
     SpinEditKennzahl->SetFocus();
     KeyPriceMode = false;
     noteKennzahlChoices();
@@ -379,31 +379,36 @@ void TFormBeschaffung::noteKennzahlChoices()
         KennzahlChoiceShown[g] = g->ItemIndex();
 }
 
-void TFormBeschaffung::SpinEditKennzahlChange()
+void TFormBeschaffung::ownKennzahlCount()
 {
-    KennzahlState& k = Besch.Kennzahl;
     // A count lowered under articles typed asks first: "Nein" keeps them
     // and the count; "Ja" drops them, so every button then sees the count
     // the box shows.
-    const int n = SpinEditKennzahl->Value();
-    const int last = k.LastArticleTaken();
-    if (n < last && !kennzahlCountAsking) {
-        const QScopedValueRollback<bool> asking(kennzahlCountAsking, true);
-        const QString which = n + 1 == last
-                                  ? QStringLiteral("des %1.").arg(last)
-                                  : QStringLiteral("des %1. bis %2.").arg(n + 1).arg(last);
-        if (!ui::ConfirmYesNo(QStringLiteral("Die Daten ") + which +
-                              QStringLiteral(" Artikels/Unternehmens/der Periode gehen "
-                                             "verloren.\nWollen Sie die Zahl trotzdem "
-                                             "verringern?"))) {
-            SpinEditKennzahl->SetValue(std::max(k.ArticleCount, last));
-            return;
-        }
-        k.DropArticlesAfter(n);
-    }
-    EditKennzahlPerioden->SetText(QString::number(SpinEditKennzahl->Value()));
-    int count = 0;
-    k.ArticleCount = rtl::TryStrToInt(EditKennzahlPerioden->Text(), count) ? count : 0;
+    SpinEditKennzahl->SetCountRule(
+        {.held =
+             [] {
+                 const KennzahlState& k = Besch.Kennzahl;
+                 return std::max(k.ArticleCount, k.LastArticleTaken());
+             },
+         .take = [this](int n) { kennzahlCountTaken(n); },
+         .holdsFigures = [](int i) { return Besch.Kennzahl.ArticleTaken[size_t(i)]; },
+         .dropItem = [](int i) { Besch.Kennzahl.DropArticlesAfter(i - 1); },
+         .question =
+             [](int first, int last) {
+                 const QString which = first == last
+                                           ? QStringLiteral("des %1.").arg(last)
+                                           : QStringLiteral("des %1. bis %2.").arg(first).arg(last);
+                 return QStringLiteral("Die Daten ") + which +
+                        QStringLiteral(" Artikels/Unternehmens/der Periode gehen "
+                                       "verloren.\nWollen Sie die Zahl trotzdem "
+                                       "verringern?");
+             }});
+}
+
+void TFormBeschaffung::kennzahlCountTaken(int n)
+{
+    EditKennzahlPerioden->SetText(QString::number(n));
+    Besch.Kennzahl.ArticleCount = n;
 }
 
 void TFormBeschaffung::EditKennzahlPeriodenExit()
@@ -1145,7 +1150,7 @@ void TFormBeschaffung::BitBtnKennzahlClick()
         BitBtnKennzahlOK->SetFocus();
         return;
     }
-    if (refuseKennzahlArticleNotTaken())
+    if (!SpinEditKennzahl->TakeCount() || refuseKennzahlArticleNotTaken())
         return;
     // The figures and both tables as they would be shown: refused whole
     // when one shows digits not held, the entry kept.
@@ -1239,7 +1244,7 @@ bool TFormBeschaffung::refuseKennzahlArticleNotTaken()
 
 void TFormBeschaffung::BitBtnKennzahlSpeichernClick()
 {
-    if (refuseKennzahlArticleNotTaken())
+    if (!SpinEditKennzahl->TakeCount() || refuseKennzahlArticleNotTaken())
         return;
     // A figure past the digits held would be written cut: refused as the
     // evaluation refuses it, before the dialog.

@@ -4,6 +4,7 @@
 
 #include "testsupport/Readability.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -83,6 +84,15 @@ inline void mousePress(QWidget* target, QPoint pos, Qt::KeyboardModifiers mods =
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), target->mapToGlobal(QPointF(pos)),
                         Qt::LeftButton, Qt::NoButton, mods);
     QApplication::sendEvent(target, &release);
+}
+
+// A count chosen with the spin's step buttons (or the wheel), as a user
+// does: the count's own rule takes it (a question it asks is answered by
+// the test's DialogScript).
+inline void stepCountTo(QAbstractSpinBox* spin, int n)
+{
+    spin->stepBy(n - spin->text().trimmed().toInt());
+    processEvents();
 }
 
 // The object names of the controls Tab visits, from the focused one round

@@ -1,6 +1,7 @@
 #include "ui/ControlsBase.h"
 
 #include "ui/Dialogs.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/FocusGuard.h"
 #include "ui/Forms.h"
 
@@ -13,6 +14,8 @@
 #include <QSet>
 #include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace ui {
 
@@ -461,11 +464,28 @@ bool LeaveTrackedInPlace(QWidget* self, FocusTracker& tracker, const TNotifyEven
     return StoppingBoxesAsked() == boxes;
 }
 
+namespace {
+QPointer<QWidget> g_leftForClick;
+}  // namespace
+
+void LeaveForClick(QWidget* field)
+{
+    g_leftForClick = field;
+}
+
 bool TakeFieldBeforeClick(QWidget* button)
 {
     if (!button || DialogShowing())
         return true;
     QWidget* window = button->window();
+    if (QPointer<QWidget> left = std::exchange(g_leftForClick, nullptr);
+        left && left->window() == window) {
+        if (auto* field = dynamic_cast<LeavesInPlace*>(left.data())) {
+            QPointer<QWidget> alive(button);
+            if (!field->LeaveInPlace() || !alive)
+                return false;
+        }
+    }
     QWidget* focused = window->focusWidget();
     if (!focused || focused == button || button->isAncestorOf(focused) ||
         !focused->isVisibleTo(window))

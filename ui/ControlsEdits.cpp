@@ -1,11 +1,15 @@
 #include "ui/ControlsEdits.h"
 
 #include "ui/Dialogs.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -52,6 +56,60 @@ void TSpinEdit::stepBy(int steps)
 {
     QSpinBox::stepBy(steps);
     ui::MarkWorkTyped(this);
+    // A step is a count chosen: taken at once.
+    if (countRule_.held)
+        TakeCount();
+}
+
+void TSpinEdit::SetCountRule(CountRule rule)
+{
+    countRule_ = std::move(rule);
+}
+
+std::function<QString(int, int)> TSpinEdit::ItemsQuestion(const QString& one, const QString& many)
+{
+    return [one, many](int first, int last) {
+        return first == last ? one.arg(last) : many.arg(first).arg(last);
+    };
+}
+
+bool TSpinEdit::TakeCount()
+{
+    if (!countRule_.held || takingCount_ || refusing_)
+        return true;
+    const QScopedValueRollback<bool> taking(takingCount_, true);
+    if (const QString message = RangeRefusal(); !message.isEmpty()) {
+        refuse(message);
+        return false;
+    }
+    int n = 0;
+    if (!TryValue(n))
+        return true;  // a spin without bounds and no number: nothing to take
+    const int held = countRule_.held();
+    // A file may hold a count the spin cannot show: shown clamped, it stays.
+    if (n == held || (held > 0 && n == clamp(held)))
+        return true;
+    if (n < held) {
+        // Items beyond the spin's bounds are none the case can hold.
+        const int last = min_ == max_ ? held : std::min(held, std::max(min_, max_));
+        bool figures = !countRule_.holdsFigures;
+        for (int k = n + 1; k <= last && !figures; ++k)
+            figures = countRule_.holdsFigures(k);
+        if (figures && countRule_.question &&
+            !ui::ConfirmDropping(countRule_.question(n + 1, last))) {
+            SetValue(held);
+            if (isVisible() && isEnabled())
+                ui::PlaceFocus(this);
+            return false;
+        }
+        // Items given up are gone: a count raised later offers them empty.
+        if (countRule_.dropItem)
+            for (int k = n + 1; k <= last; ++k)
+                countRule_.dropItem(k);
+    }
+    if (countRule_.take)
+        countRule_.take(n);
+    return true;
 }
 
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
@@ -108,7 +166,7 @@ bool TSpinEdit::refusesLeaving()
 void TSpinEdit::keyPressEvent(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && refusesLeaving())
+    if (enter && (refusesLeaving() || !takesCountOnLeaving()))
         return;
     typingKey_ = true;
     beyond_ = false;
@@ -123,7 +181,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e)
 
 bool TSpinEdit::focusNextPrevChild(bool next)
 {
-    if (refusesLeaving())
+    if (refusesLeaving() || !takesCountOnLeaving())
         return true;
     return TWinControlOf<QSpinBox>::focusNextPrevChild(next);
 }
@@ -132,17 +190,32 @@ void TSpinEdit::focusOutEvent(QFocusEvent* e)
 {
     // A click elsewhere leaves the field like Tab: a text it cannot take
     // keeps the keys here (and the click is not carried out).
-    if (e->reason() == Qt::MouseFocusReason && refusesLeaving()) {
+    const bool byUser =
+        e->reason() == Qt::MouseFocusReason || e->reason() == Qt::ShortcutFocusReason;
+    // A press on a push button: its click takes the count (the box the
+    // count may ask would swallow the press's release).
+    const bool pressOnButton = e->reason() == Qt::MouseFocusReason && countRule_.held &&
+                               qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (byUser && (refusesLeaving() || (!pressOnButton && !takesCountOnLeaving()))) {
         QWidget::focusOutEvent(e);
         ui::NoteFocusKept(this, e->reason());
         return;
     }
+    if (pressOnButton)
+        ui::LeaveForClick(this);
     TWinControlOf<QSpinBox>::focusOutEvent(e);
+}
+
+bool TSpinEdit::takesCountOnLeaving()
+{
+    if (!countRule_.held || ui::DialogShowing() || !isVisible() || !isEnabled())
+        return true;
+    return TakeCount();
 }
 
 bool TSpinEdit::LeaveInPlace()
 {
-    if (refusesLeaving())
+    if (refusesLeaving() || !takesCountOnLeaving())
         return false;
     return TWinControlOf<QSpinBox>::LeaveInPlace();
 }

@@ -16,6 +16,8 @@
 #include <QSpinBox>
 #include <QTextEdit>
 
+#include <functional>
+
 class TEdit : public TClickOnRelease<TWinControlOf<QLineEdit>> {
 public:
     explicit TEdit(QWidget* parent = nullptr);
@@ -53,6 +55,27 @@ public:
     void SetRangeMessage(const QString& format) { rangeMessage_ = format; }
     bool LeaveInPlace() override;
 
+    // A count of items that hold figures. The case holds its count; every
+    // path by which the user changes the figure (Enter, Tab, a click
+    // elsewhere, a button's click, the arrow keys, the step buttons, the
+    // wheel) takes it through TakeCount.
+    struct CountRule {
+        std::function<int()> held;                  // the count the case holds
+        std::function<void(int)> take;              // the case takes a new count
+        std::function<bool(int)> holdsFigures;      // item k (from 1) holds figures
+        std::function<void(int)> dropItem;          // item k (from 1) is emptied
+        std::function<QString(int, int)> question;  // items first..last would go
+    };
+    void SetCountRule(CountRule rule);
+    // A question of one text for one item (%1) and one for a range (%1, %2).
+    static std::function<QString(int, int)> ItemsQuestion(const QString& one, const QString& many);
+    // The count shown becomes the case's. A count lowered over items holding
+    // figures asks first ("Nein" the default): "Nein" shows the held count
+    // again, keeps the keys here and gives false; "Ja" empties the items
+    // above the new count, so a count raised later offers them empty. False
+    // also for a text the field refuses (after its message).
+    bool TakeCount();
+
     int MinValue() const { return min_; }
     int MaxValue() const { return max_; }
     void SetMinValue(int v);
@@ -88,7 +111,11 @@ private:
     void refuse(const QString& message);
     // A text the field cannot take stops the leaving (true after the message).
     bool refusesLeaving();
+    // Leaving takes the count (false after "Nein"; the keys stay).
+    bool takesCountOnLeaving();
     QString rangeMessage() const;
+    CountRule countRule_;
+    bool takingCount_ = false;
     int min_ = 0;
     int max_ = 0;
     QString rangeMessage_ = QStringLiteral("Bitte eine ganze Zahl von %1 bis %2 eingeben!");

@@ -430,6 +430,11 @@ bool ConfirmYesNo(const QString& text)
     return MessageDlg(text, mtConfirmation, mbYesNo) == mrYes;
 }
 
+bool ConfirmDropping(const QString& text)
+{
+    return MessageDlgDefault(text, mtConfirmation, mbYesNo, mbNo) == mrYes;
+}
+
 void ShowError(const QString& text)
 {
     MessageDlg(text, mtError, mbOKOnly);

@@ -63,6 +63,9 @@ TModalResult MessageBox(const QString& text, const QString& caption,
 
 // Shorthands used all over the topics.
 bool ConfirmYesNo(const QString& text);   // mtConfirmation, Yes/No; true on Yes
+// Before figures are dropped (a count lowered, a choice that gives up
+// items): "Nein" is the default and Escape answers it; true on "Ja".
+bool ConfirmDropping(const QString& text);
 void ShowError(const QString& text);      // mtError, OK
 void ShowWarning(const QString& text);    // mtWarning, OK
 

@@ -938,6 +938,34 @@ TEST_F(FormKostenTraegerTest, ButtonsTakeTheCountShownAndALowerCountAsks)
     }
 }
 
+// "Speichern" takes a lowered count as every button does: after "Ja" the
+// product list on screen shows the products kept, also when the save
+// dialog is then cancelled.
+TEST_F(FormKostenTraegerTest, SaveTakesALoweredCountAndTheListFollows)
+{
+    EnterProducts(
+        true,
+        {{"A", "20", "10", "2", "1"}, {"B", "10", "0", "0", "0"}, {"C", "30", "0", "0", "0"}});
+    ASSERT_TRUE(form->BitBtntraegerSpeichern->Visible());
+    const auto listNames = [this] {
+        QStringList names;
+        for (int r = 1; r < form->StringGrid->RowCount(); ++r)
+            names << Cell(1, r).trimmed();
+        return names;
+    };
+    ASSERT_TRUE(listNames().contains("C"));
+    form->SpinEdittraeger->SetText(QStringLiteral("2"));
+    script.clearShown();
+    script.yes();
+    script.cancel();
+    form->BitBtntraegerSpeichern->Click();
+    ASSERT_EQ(script.shown().size(), 2);  // the question, then the save dialog
+    EXPECT_EQ(P().ProductCount, 2);
+    EXPECT_EQ(form->SpinEdittraeger->Value(), 2);
+    EXPECT_FALSE(listNames().contains("C"));
+    EXPECT_TRUE(listNames().contains("B"));
+}
+
 // A count raised and not confirmed is taken: the new product has no figures,
 // so there is nothing to evaluate until its entry ends.
 TEST_F(FormKostenTraegerTest, ARaisedCountIsTakenAndAwaitsItsProducts)

@@ -140,7 +140,7 @@ protected:
         f.ButtonOHG->Click();
         TypeInto(f.EditOHGGewinn, "73519");
         TypeInto(f.EditOHGKap, "48213");
-        f.SpinEditOHGEinzahl->SetValue(1);
+        testing_ui::stepCountTo(f.SpinEditOHGEinzahl, 1);
         f.Einlagen->Click();
         TypeInto(f.OhgDeposits->Amount, "5821");
         f.OhgDeposits->Ok->Click();
@@ -208,7 +208,7 @@ protected:
     {
         f.BitBtnNeu->Click();
         f.BitBtnPeriode->Click();
-        f.SpinEditZzahl->SetValue(2);
+        testing_ui::stepCountTo(f.SpinEditZzahl, 2);
         f.StringGrid->FocusCell(0, 1);
         for (const char* name : {"Qualitaet", "Kundennaehe"}) {
             type(QString::fromUtf8(name));
@@ -751,7 +751,7 @@ TEST_F(DistributionStartOverTest, AfterNeuTheCountAndSideGridsShowOneElement)
     TFormNetz* n = Netzform();
     MatrixTyped(*n, false);
     n->BitBtnPeriode->Click();
-    n->SpinEditZzahl->SetValue(5);
+    testing_ui::stepCountTo(n->SpinEditZzahl, 5);
     n->BitBtnAusgabe->SetFocus();
     processEvents();
     script.yes();

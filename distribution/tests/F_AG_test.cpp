@@ -339,7 +339,7 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
         {"OHG",
          [this] {
              form->ButtonOHG->Click();
-             form->SpinEditOHGGanz->SetValue(1);
+             testing_ui::stepCountTo(form->SpinEditOHGGanz, 1);
          },
          {{form->EditOHGJahr, "2025"},
           {form->EditOHGGewinn, "30000"},
@@ -353,7 +353,7 @@ TEST_F(FormAGTest, EnterFollowsTheScreenInEveryForm)
         {"KG",
          [this] {
              form->Button1->Click();
-             form->SpinEditKGGanz->SetValue(1);
+             testing_ui::stepCountTo(form->SpinEditKGGanz, 1);
          },
          {{form->EditKGJahr, "2025"},
           {form->EditKG1, "-30000"},  // a loss: the withdrawal rate is still asked for
@@ -649,7 +649,7 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(Focused(), form->EditOHGausstehendeEinlagen);
     EXPECT_EQ(form->OhgDeposits->Picker->MinDate(), QDate(2025, 1, 1));
 
-    form->SpinEditOHGEinzahl->SetValue(1);
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
     form->Einlagen->Click();
     EXPECT_EQ(form->PanelOHGEin->Height(), 300);
     EXPECT_FALSE(form->PanelGnr->isVisible());
@@ -894,7 +894,7 @@ TEST_F(FormAGTest, OhgRefusalWithTheHighestRateAndLossPerHead)
     EXPECT_FALSE(form->PanelGrid->isVisible());
 
     script.clearShown();
-    form->SpinEditOHGGanz->SetValue(3);
+    testing_ui::stepCountTo(form->SpinEditOHGGanz, 3);
     form->EditOHGGewinn->SetText("-9000");
     form->BitBtnOHGAusgabe->Click();
     EXPECT_EQ(script.texts(),
@@ -908,7 +908,7 @@ TEST_F(FormAGTest, OhgRefusalWithTheHighestRateAndLossPerHead)
     form->SpeedButtonVor->Click();
     form->SpeedButtonVor->Click();
     EXPECT_EQ(form->LabelGnr->Caption(), "3");
-    form->SpinEditOHGGanz->SetValue(2);
+    testing_ui::stepCountTo(form->SpinEditOHGGanz, 2);
     EXPECT_EQ(form->LabelGnr->Caption(), "2");
     EXPECT_EQ(form->EditOHGKap->Text(), "50000");
 }
@@ -941,7 +941,7 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->EditKG5->SetText("0");
 
     // A partner with withdrawals made limited partner loses them.
-    form->SpinEditKGEntZahl->SetValue(1);
+    testing_ui::stepCountTo(form->SpinEditKGEntZahl, 1);
     form->RadioGroupKGArt->SetItemIndex(1);
     EXPECT_EQ(script.texts(), QStringList{"Ein Kommandidist kann keine Entnahmen tätigen."});
     EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 0);

@@ -36,7 +36,7 @@ TEST_F(GewinnDepositDateTest, OhgDepositDateTypedIsTheDateUsed)
         form->EditOHGJahr->OnExit();
         form->EditOHGGewinn->SetText(QStringLiteral("30000"));
         form->EditOHGKap->SetText(QStringLiteral("10000"));
-        form->SpinEditOHGEinzahl->SetValue(1);
+        testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
         form->Einlagen->Click();
         ASSERT_EQ(Focused(), form->OhgDeposits->Picker);
         script.clearShown();

@@ -116,7 +116,7 @@ TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
             SCOPED_TRACE(std::string(field.screen) + " " + field.name + " move " +
                          std::to_string(static_cast<int>(move)));
             screen.open(*form);
-            screen.count(*form)->SetValue(3);
+            testing_ui::stepCountTo(screen.count(*form), 3);
             screen.forward(*form);
             ASSERT_EQ(screen.current(*form), 2);
             TEdit* edit = field.edit(*form);
@@ -134,16 +134,17 @@ TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
                 break;
             case Move::Count:
                 // The wheel: the field keeps the focus; partner 2's typed
-                // figure goes out of the evaluation only after "Ja".
+                // figure goes only after "Ja", and then for good.
                 script.yes();
-                screen.count(*form)->SetValue(1);
+                testing_ui::stepCountTo(screen.count(*form), 1);
                 arrived = 1;
                 break;
             }
             processEvents();
             ASSERT_EQ(screen.current(*form), arrived);
             EXPECT_EQ(edit->Text(), rtl::FloatToStr(field.start));
-            EXPECT_EQ(field.stored(2), 4321);
+            const double kept = move == Move::Count ? field.start : 4321;
+            EXPECT_EQ(field.stored(2), kept);
             EXPECT_EQ(field.stored(arrived), field.start);
 
             // Away from the field and back to partner 2: its own figure again.
@@ -152,13 +153,13 @@ TEST_F(GewinnPartnerTest, TypedFigureStaysWithItsPartnerWhateverTheMove)
             processEvents();
             EXPECT_EQ(field.stored(arrived), field.start);
             if (move == Move::Count)
-                screen.count(*form)->SetValue(3);
+                testing_ui::stepCountTo(screen.count(*form), 3);
             if (arrived == 1)
                 screen.forward(*form);
             else
                 screen.back(*form);
-            EXPECT_EQ(edit->Text(), "4321");
-            EXPECT_EQ(field.stored(2), 4321);
+            EXPECT_EQ(edit->Text(), rtl::FloatToStr(kept));
+            EXPECT_EQ(field.stored(2), kept);
         }
     }
     // No word but the question before the count went down.
@@ -315,7 +316,7 @@ TEST_F(GewinnPartnerTest, KgKindSwitchAsksBeforeTypedWithdrawalsGo)
 {
     ui::DialogScript script;
     form->Button1->Click();
-    form->SpinEditKGEntZahl->SetValue(1);
+    testing_ui::stepCountTo(form->SpinEditKGEntZahl, 1);
     form->BitBtnKGEntnahmen->Click();
     TypeInto(form->KgWithdrawals->Amount, "5000");
     form->KgWithdrawals->Ok->Click();
@@ -378,7 +379,7 @@ TEST_F(GewinnPartnerTest, ListEntriesKeepTheirOwnAmounts)
 {
     ui::DialogScript script;
     form->ButtonOHG->Click();
-    form->SpinEditOHGEinzahl->SetValue(2);
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 2);
     form->Einlagen->Click();
     TPartnerList& list = *form->OhgDeposits;
     list.Picker->SetDate(list.Picker->MinDate().addMonths(3));
@@ -452,7 +453,7 @@ TEST_F(GewinnPartnerTest, LoweredCountsAskBeforeTypedFiguresGoOutOfTheEvaluation
 {
     ui::DialogScript script;
     form->ButtonOHG->Click();
-    form->SpinEditOHGEinzahl->SetValue(2);
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 2);
     form->Einlagen->Click();
     TPartnerList& list = *form->OhgDeposits;
     list.Amount->SetText(QStringLiteral("1000"));
@@ -463,27 +464,100 @@ TEST_F(GewinnPartnerTest, LoweredCountsAskBeforeTypedFiguresGoOutOfTheEvaluation
     ASSERT_EQ(p.Deposits, 2);
 
     script.no();
-    form->SpinEditOHGEinzahl->SetValue(1);
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
     EXPECT_EQ(script.texts(), QStringList{"Die Einlagen Nr. 2 bis 2 werden dann nicht mehr "
                                           "ausgewertet.\nZahl trotzdem verringern?"});
     EXPECT_EQ(form->SpinEditOHGEinzahl->Value(), 2);
     EXPECT_EQ(p.Deposits, 2);
     EXPECT_EQ(p.DepositAmounts[1], 2000);
     script.yes();
-    form->SpinEditOHGEinzahl->SetValue(1);
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
     EXPECT_EQ(p.Deposits, 1);
+    EXPECT_EQ(p.DepositAmounts[1], 0);
 
     // Partner 2 holds a capital: lowering the partner count asks.
     form->SpeedButtonVor->Click();
     form->EditOHGKap->SetText(QStringLiteral("50000"));
     script.clearShown();
     script.no();
-    form->SpinEditOHGGanz->SetValue(1);
+    testing_ui::stepCountTo(form->SpinEditOHGGanz, 1);
     EXPECT_EQ(script.texts().size(), 1);
     EXPECT_EQ(form->SpinEditOHGGanz->Value(), 2);
     EXPECT_EQ(Ohg.Partners, 2);
     EXPECT_EQ(form->LabelGnr->Caption(), "2");
     EXPECT_EQ(Ohg.Partner[1].Capital, 50000);
+}
+
+}  // namespace
+
+namespace {
+
+// The partner count's down arrow over a typed partner 3, "Ja": partner 3
+// is gone for good, so the up arrow offers it empty and the evaluation
+// counts two partners.
+TEST_F(GewinnPartnerTest, OhgPartnerDroppedByTheArrowComesBackEmpty)
+{
+    ui::DialogScript script;
+    form->ButtonOHG->Click();
+    form->EditOHGGewinn->SetText(QStringLiteral("100000"));
+    testing_ui::stepCountTo(form->SpinEditOHGGanz, 3);
+    ASSERT_EQ(Ohg.Partners, 3);
+    for (const char* capital : {"10000", "20000", "30000"}) {
+        TypeInto(form->EditOHGKap, capital);
+        if (QString::fromLatin1(capital) != "30000")
+            form->SpeedButtonVor->Click();
+    }
+    ASSERT_EQ(form->OhgCurrent, 3);
+    script.clearShown();
+    script.yes();
+    form->SpinEditOHGGanz->SetFocus();
+    testing_ui::pressKey(form->SpinEditOHGGanz, Qt::Key_Down);
+    processEvents();
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].startsWith("Die Angaben der Gesellschafter Nr. 3 werden dann"));
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(Ohg.Partners, 2);
+    EXPECT_EQ(form->OhgCurrent, 2);
+    EXPECT_EQ(form->EditOHGKap->Text(), "20000");
+    EXPECT_EQ(Ohg.Partner[2].Capital, 0);
+
+    testing_ui::pressKey(form->SpinEditOHGGanz, Qt::Key_Up);
+    form->SpeedButtonVor->Click();
+    ASSERT_EQ(form->OhgCurrent, 3);
+    EXPECT_EQ(form->EditOHGKap->Text(), "0");
+    EXPECT_EQ(Ohg.Partner[2].Capital, 0);
+    EXPECT_EQ(script.texts().size(), 1);
+}
+
+// A deposit given up with its count is gone: raised again, the list offers
+// an empty entry and the evaluation books none.
+TEST_F(GewinnPartnerTest, KgDepositDroppedByItsCountComesBackEmpty)
+{
+    ui::DialogScript script;
+    form->Button1->Click();
+    testing_ui::stepCountTo(form->SpinEditKGEinZahl, 2);
+    form->BitBtnKGEinlagen->Click();
+    TPartnerList& list = *form->KgDeposits;
+    list.Amount->SetText(QStringLiteral("1000"));
+    list.Forward->Click();
+    list.Picker->SetDate(QDate(list.Picker->MinDate().year(), 10, 1));
+    list.Amount->SetText(QStringLiteral("5000"));
+    list.Ok->Click();
+    const TKgGesellschafter& p = Kg.Partner[0];
+    ASSERT_EQ(p.Deposits, 2);
+    ASSERT_EQ(p.DepositAmounts[1], 5000);
+
+    script.clearShown();
+    script.yes();
+    testing_ui::stepCountTo(form->SpinEditKGEinZahl, 1);
+    EXPECT_EQ(script.texts(), QStringList{"Die Einlagen Nr. 2 bis 2 werden dann nicht mehr "
+                                          "ausgewertet.\nZahl trotzdem verringern?"});
+    EXPECT_EQ(p.Deposits, 1);
+    EXPECT_EQ(p.DepositAmounts[1], 0);
+    testing_ui::stepCountTo(form->SpinEditKGEinZahl, 2);
+    EXPECT_EQ(p.Deposits, 2);
+    EXPECT_EQ(p.DepositAmounts[1], 0);
+    EXPECT_EQ(p.DepositDates[1], p.DepositDates[2]);  // as a new case has it
 }
 
 }  // namespace

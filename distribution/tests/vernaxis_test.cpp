@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "testsupport/PrintQString.h"
 
@@ -38,7 +39,7 @@ protected:
     {
         form->BitBtnNeu->Click();
         form->BitBtnPeriode->Click();
-        form->SpinEditZzahl->SetValue(3);
+        testing_ui::stepCountTo(form->SpinEditZzahl, 3);
         form->StringGrid->FocusCell(0, 1);
         for (const char* name : {"Preis", "Absatz", "Kosten"}) {
             type(QString::fromUtf8(name));
@@ -117,14 +118,14 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
 
     // Lowering the count over a named element with links asks first:
     // "Nein" keeps the count and everything; after "Ja" the matrix entered
-    // and evaluated is the smaller one. Raising it again keeps the third
-    // element.
+    // and evaluated is the smaller one. Raised again, the third element
+    // comes back empty: it went for good.
     form->BitBtnAusgabe->SetFocus();
     processEvents();
     form->BitBtnPeriode->Click();
     script.clearShown();
     script.no();
-    form->SpinEditZzahl->SetValue(2);
+    testing_ui::stepCountTo(form->SpinEditZzahl, 2);
     EXPECT_EQ(script.texts(),
               QStringList{"Bei 2 Einflussgrößen werden Kosten und die Wirkungen\nvon und auf "
                           "dieses Element nicht mehr ausgewertet.\nZahl der Einflussgrößen "
@@ -133,7 +134,7 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
     EXPECT_EQ(form->StringGrid->RowCount(), 4);
     EXPECT_EQ(Netz.committed.count, 3);
     script.yes();
-    form->SpinEditZzahl->SetValue(2);
+    testing_ui::stepCountTo(form->SpinEditZzahl, 2);
     EXPECT_EQ(form->StringGrid->RowCount(), 3);
     EXPECT_EQ(Netz.committed.count, 2);
     form->BitBtnEntscheidung->Click();
@@ -145,15 +146,15 @@ TEST_F(FormNetzTest, NamesWithEnterTargetAndTheMatrixChecks)
     form->StringGrid->FocusCell(0, 1);
     form->BitBtnAusgabe->SetFocus();
     processEvents();
-    form->SpinEditZzahl->SetValue(3);
-    EXPECT_EQ(Cell(0, 3), QString());  // the added row starts empty ...
+    testing_ui::stepCountTo(form->SpinEditZzahl, 3);
+    EXPECT_EQ(Cell(0, 3), QString());
     form->StringGrid->FocusCell(0, 1);
     form->BitBtnAusgabe->SetFocus();
     processEvents();
     EXPECT_EQ(Netz.committed.count, 3);
-    EXPECT_EQ(Cell(0, 3), "Kosten");  // ... and its name shows when the grid is left
+    EXPECT_EQ(Cell(0, 3), QString());
     form->BitBtnEntscheidung->Click();
-    EXPECT_EQ(Cell(3, 1), "     2");
+    EXPECT_EQ(Cell(3, 1), "     0");
 }
 
 // A refused or emptied cell counts what it shows: a refused one keeps its
@@ -678,6 +679,56 @@ TEST_F(FormNetzTest, ATypedLowerCountAsksBeforeTheMatrixIsBuilt)
 }  // namespace
 
 namespace {
+
+// A count typed lower and left by "Ausgabe": "Ja" lets the click go on, and
+// every sum counts only the elements kept, as a matrix typed for two would.
+TEST_F(FormNetzTest, ALoweredCountTakenByAusgabeEvaluatesOnlyTheElementsKept)
+{
+    ui::DialogScript script;
+    form->BitBtnNeu->Click();
+    form->BitBtnPeriode->Click();
+    ASSERT_EQ(Focused(), form->SpinEditZzahl);
+    form->SpinEditZzahl->selectAll();
+    type(QStringLiteral("3\rAaa\rBbb\rCcc\r"));
+    ASSERT_EQ(Netz.working.count, 3);
+    form->BitBtnEntscheidung->Click();
+    type(QStringLiteral("1\r2\r3\r1\r2\r3\r"));
+    form->BitBtnAusgabe->Click();
+    ASSERT_TRUE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ((std::vector<int>{Netz.intensity.AI[0], Netz.intensity.AI[1], Netz.intensity.AI[2]}),
+              (std::vector<int>{5, 4, 3}));
+
+    form->BitBtnZurEingabe->Click();
+    form->BitBtnPeriode->Click();
+    form->SpinEditZzahl->SetFocus();
+    processEvents();
+    form->SpinEditZzahl->selectAll();
+    type(QStringLiteral("2"));
+    script.clearShown();
+    script.yes();
+    form->BitBtnAusgabe->Click();
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].startsWith("Bei 2 Einflussgrößen werden Ccc"));
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());  // the click went on
+    const NetzIntensities& in = Netz.intensity;
+    EXPECT_EQ((std::vector<int>{in.AI[0], in.AI[1], in.PI[0], in.PI[1], in.P[0], in.P[1]}),
+              (std::vector<int>{3, 1, 1, 3, 3, 3}));
+    EXPECT_EQ(Netz.committed.count, 2);
+    EXPECT_TRUE(Netz.committed.names[2].isEmpty());
+    for (int j = 0; j < 3; ++j)
+        EXPECT_TRUE(Netz.committed.matrix[2][j] == 0 && Netz.committed.matrix[j][2] == 0) << j;
+
+    // Raised again, the third element is offered empty.
+    form->BitBtnZurEingabe->Click();
+    form->BitBtnPeriode->Click();
+    testing_ui::stepCountTo(form->SpinEditZzahl, 3);
+    EXPECT_EQ(Netz.working.count, 3);
+    EXPECT_TRUE(Cell(0, 3).trimmed().isEmpty());
+    form->BitBtnEntscheidung->Click();
+    EXPECT_EQ(Cell(1, 3).trimmed(), "0");
+    EXPECT_EQ(Cell(3, 1).trimmed(), "0");
+}
 
 // Each input button puts the keys where its entry goes on; a refused link
 // is said at Enter, the keys staying on it.

@@ -324,6 +324,83 @@ TEST_F(FormInvEntryTest, CountsChangedAroundAnEntry)
     }
 }
 
+// "Konstant" chosen over per-year figures asks at "Eingabe" as a lowered
+// term does: "Nein" keeps every year and the choice "Nicht konstant"; after
+// "Ja" nothing of year 2 is left.
+TEST_F(FormInvEntryTest, ConstantChosenOverPerYearFiguresAsks)
+{
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    struct Case {
+        Screen screen;
+        TRadioGroup* TFormInv::*payments;
+        TBitBtn* TFormInv::*entry;
+        QStringList year1, year2;
+    };
+    const Case cases[] = {
+        {Screen::Dynamic,
+         &TFormInv::RadioGroupEinAus,
+         &TFormInv::BitBtnDynEin,
+         {"31000", "0"},
+         {"32000", "0"}},
+        {Screen::Static,
+         &TFormInv::RadioGroupStatEinAus,
+         &TFormInv::BitBtnStatEin,
+         {"100", "5000", "10", "300"},
+         {"200", "5000", "10", "400"}},
+        {Screen::Comparison,
+         &TFormInv::RadioGroupVerglEinAus,
+         &TFormInv::BitBtnVerglEin,
+         {"5500", "5000", "10", "20"},
+         {"6000", "5000", "10", "20"}},
+    };
+    // A figure typed for year 2 left anywhere in the case.
+    const auto yearTwoHolds = [](qint32 v) {
+        const InvestData& d = InvData;
+        for (const auto* a :
+             {&d.InvReceipts, &d.InvPayments, &d.EnteredSurplus, &d.InvOutput, &d.InvFixedCost})
+            if ((*a)[1][2] == v)
+                return true;
+        for (const auto* a : {&d.UnitVarCost, &d.UnitPrice, &d.InvTotalCost, &d.InvRevenue})
+            if ((*a)[1][2] == v)
+                return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        for (const bool ja : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("screen %1, %2")
+                             .arg(int(c.screen))
+                             .arg(ja ? "Ja" : "Nein")
+                             .toStdString());
+            ui::MarkWorkKept(form);
+            startEntry(c.screen, 1, 2, true);
+            sumEdit(c.screen)->SetText("1000");
+            typeRow(c.year1, 2);
+            typeRow(c.year2, 3);
+            script.clearShown();
+            doneButton(c.screen)->Click();
+            processEvents();
+            ASSERT_TRUE(script.texts().isEmpty()) << script.texts().join("|").toStdString();
+            const qint32 typed = c.year2[0].toInt();
+            ASSERT_TRUE(yearTwoHolds(typed));
+
+            (form->*c.payments)->SetItemIndex(0);  // "Konstant", outside the entry
+            ja ? script.yes() : script.no();
+            (form->*c.entry)->Click();
+            processEvents();
+            ASSERT_EQ(script.texts().size(), 1);
+            EXPECT_TRUE(script.texts()[0].startsWith("Bei konstanten Ein-/Auszahlungen"));
+            EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+            EXPECT_EQ((form->*c.payments)->ItemIndex(), ja ? 0 : 1);
+            EXPECT_EQ(yearTwoHolds(typed), !ja);
+            EXPECT_EQ(InvData.PaymentsVary, ja ? 0 : 1);
+            if (ja)
+                doneButton(c.screen)->Click();
+            processEvents();
+        }
+    }
+}
+
 // DYNAMISCH: payments typed, then "Überschüsse": the surplus column shows
 // what the payments give, and the evaluation is that of the typed case;
 // switched there and back, every figure typed comes back.

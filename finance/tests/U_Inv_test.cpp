@@ -1507,6 +1507,7 @@ TEST_F(FormInvTest, SwitchingToVaryingPaymentsStartsFromTheConstantOnes)
     ui::DialogScript script;
     for (bool evaluated : {false, true}) {
         SCOPED_TRACE(evaluated ? "after an evaluation" : "without an evaluation");
+        ui::MarkWorkKept(form);  // each round starts a case of its own
         startDynamicEntry(1, 5, false);
         form->EditInvSumme->SetText("100000");
         form->StringGrid->SetCells(1, 2, "50000");
@@ -1531,7 +1532,8 @@ TEST_F(FormInvTest, SwitchingToVaryingPaymentsStartsFromTheConstantOnes)
         form->BitBtnDynAus->Click();
         EXPECT_NEAR(InvData.CapitalValue[1], 13723.60, 0.01);
 
-        // And back: "Konstant" takes year 1 of the varying entry.
+        // And back: "Konstant" takes year 1 of the varying entry once the
+        // later years' figures may go.
         form->BitBtnDynNeu->Click();
         form->BitBtnDynEin->Click();
         form->StringGrid->SetCells(1, 3, "0");
@@ -1539,14 +1541,19 @@ TEST_F(FormInvTest, SwitchingToVaryingPaymentsStartsFromTheConstantOnes)
         form->BitBtnDynAus->Click();
         form->BitBtnDynNeu->Click();
         form->RadioGroupEinAus->SetItemIndex(0);
+        script.clearShown();
+        script.yes();
         form->BitBtnDynEin->Click();
+        ASSERT_EQ(script.texts().size(), 1);  // the later years' payments go
+        EXPECT_TRUE(script.texts()[0].startsWith("Bei konstanten Ein-/Auszahlungen"));
+        script.clearShown();
         EXPECT_EQ(form->StringGrid->RowCount(), 3);
         EXPECT_EQ(form->StringGrid->Cells(1, 2).trimmed(), "50000");
         form->ButtonInvEin->Click();
         form->BitBtnDynAus->Click();
         EXPECT_NEAR(InvData.CapitalValue[1], 13723.60, 0.01);
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
     }
-    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 
 // The entry kinds beside the edits are read whole, none cut to "…".

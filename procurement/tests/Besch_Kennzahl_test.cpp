@@ -3,6 +3,7 @@
 #include "procurement/Besch.h"
 #include "procurement/Beschaffung.h"
 
+#include "rtl/Format.h"
 #include "rtl/HeldDigits.h"
 #include "shell/drucken.h"
 #include "testsupport/TestFiles.h"
@@ -867,6 +868,69 @@ TEST_F(KennzahlForm, LoweredCountOverTypedArticlesAsks)
 }  // namespace
 
 namespace {
+
+// A count lowered by the keys asks as by the mouse, "Nein" the default:
+// "Nein" keeps both articles; after "Ja" the second article is gone for
+// good, also once the count is raised again.
+TEST_F(KennzahlForm, CountLoweredByTypingAndEnterAsksWithNeinTheDefault)
+{
+    ui::DialogScript script;
+    form->ButtonKennzahlen->Click();
+    ASSERT_EQ(Focused(), form->SpinEditKennzahl);
+    const auto typeCount = [this](const char* n) {
+        form->SpinEditKennzahl->SetFocus();
+        testing_ui::processEvents();
+        form->SpinEditKennzahl->selectAll();
+        testing_ui::type(QString::fromLatin1(n));
+        testing_ui::enter();
+    };
+    typeCount("2");
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlDaten);
+    form->BitBtnKennzahlDaten->Click();
+    Edit(3)->SetText(QStringLiteral("1000"));
+    Edit(4)->SetText(QStringLiteral("4000"));
+    form->BitBtnKennzahlVor->Click();
+    Edit(3)->SetText(QStringLiteral("3000"));
+    Edit(4)->SetText(QStringLiteral("9000"));
+    form->BitBtnKennzahlOK->Click();
+    ASSERT_FALSE(form->PanelKennzahlPerioden->Visible());
+    const QString question =
+        QStringLiteral("Die Daten des 2. Artikels/Unternehmens/der Periode gehen verloren.\n"
+                       "Wollen Sie die Zahl trotzdem verringern?");
+
+    script.clearShown();
+    script.no();
+    typeCount("1");
+    ASSERT_EQ(script.texts(), QStringList{question});
+    EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    EXPECT_EQ(Focused(), form->SpinEditKennzahl);  // Enter went no further
+    EXPECT_EQ(form->SpinEditKennzahl->Value(), 2);
+    EXPECT_EQ(Besch.Kennzahl.ArticleCount, 2);
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[2], 3000);
+    EXPECT_EQ(Besch.Kennzahl.GoodsUsed[2], 9000);
+
+    script.clearShown();
+    script.yes();
+    typeCount("1");
+    EXPECT_EQ(script.texts(), QStringList{question});
+    EXPECT_EQ(Besch.Kennzahl.ArticleCount, 1);
+    EXPECT_EQ(Besch.Kennzahl.AvgStock[2], 0);
+    EXPECT_EQ(Besch.Kennzahl.GoodsUsed[2], 0);
+    EXPECT_EQ(Focused(), form->BitBtnKennzahlDaten);
+
+    // Raised again: the second article is offered empty.
+    script.clearShown();
+    typeCount("2");
+    form->BitBtnKennzahlDaten->Click();
+    EXPECT_EQ(Edit(3)->Text(), "1000");
+    form->BitBtnKennzahlVor->Click();
+    for (int field : {3, 4}) {
+        double v = 0;
+        EXPECT_FALSE(rtl::TryStrToFloat(rtl::Trim(Edit(field)->Text()), v) && v != 0)
+            << field << " " << Edit(field)->Text().toStdString();
+    }
+    EXPECT_TRUE(script.texts().isEmpty());
+}
 
 // A price per unit typed in quantity units and the stocks then switched to
 // money: what "Speichern" writes opens again.
