@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -73,10 +74,24 @@ AfaTable afaPlanGrid(int n, int columns)
     return t;
 }
 
-// A plan's amount as it is booked: to the cent.
+// A plan's amount as it is booked: to the cent, as the tables show it (the
+// value's decimal figure of 15 significant digits, its half cent away from
+// zero). Worked in whole numbers, as rtl::AsShown does in text: the least
+// value's search books a plan for every cent it tries.
 double afaCents(double v)
 {
-    return rtl::AsShown(v, 2);
+    const long double x = static_cast<long double>(v) * 100;
+    const long double size = std::fabs(x);
+    if (!std::isfinite(v) || size >= 1e13L || size < 1e-3L)
+        return size < 1e-3L ? std::copysign(0.0, v) : rtl::AsShown(v, 2);
+    // x to 15 significant digits: a whole number n of units 10^-k.
+    const int k = 14 - int(std::floor(std::log10(size)));
+    std::int64_t unit = 1;
+    for (int i = 0; i < k; ++i)
+        unit *= 10;
+    const std::int64_t n = std::llround(size * unit);
+    const std::int64_t cents = n / unit + (2 * (n % unit) >= unit ? 1 : 0);
+    return std::copysign(double(cents) / 100, v);
 }
 
 // A money cell of a comparison table in the table's decimals.
@@ -281,23 +296,28 @@ AfaTaken afaTakenCosts(const AfaState& s, int item, double typed)
     const double share = (probe.amounts[probe.closingYear - 1] + 1) / large;
     if (!(share > 1e-12))
         return {false, 0, 0};
-    const double slack = 0.005 * probe.closingYear + 0.01;
-    const double low = std::max(1.0, std::floor((1 - slack) / share * 100) / 100);
-    const double high = std::max(1.0, std::ceil((1 + slack) / share * 100) / 100);
+    // Each year before the closing one that books anything moves its share
+    // by at most half a cent; a cent more either way for the arithmetic.
+    const auto rounded =
+        std::count_if(probe.amounts.begin(), probe.amounts.begin() + (probe.closingYear - 1),
+                      [](double a) { return a != 0; });
+    const double slack = 0.005 * double(rounded);
+    const double low = std::max(1.0, std::floor((1 - slack) / share * 100 - 1) / 100);
+    const double high = std::max(1.0, std::ceil((1 + slack) / share * 100 + 1) / 100);
     const double cents = std::max(1.0, rtl::AsShown(typed, 2));
     if (cents >= high)
         return {true, low, cents};  // taken; no value below low is
     AfaTaken taken;
     taken.least = taken.next = high;
-    constexpr int kMostTries = 200000;
+    constexpr int kMostTries = 100000;
     double v = low;
-    for (int i = 0; i < kMostTries && v < high; ++i, v = rtl::AsShown(v + 0.01, 2))
+    for (int i = 0; i < kMostTries && v < high; ++i, v = afaCents(v + 0.01))
         if (afaBooksNoNegativeYear(s, item, v)) {
             taken.least = v;
             break;
         }
     v = std::max(taken.least, cents);
-    for (int i = 0; i < kMostTries && v < high; ++i, v = rtl::AsShown(v + 0.01, 2))
+    for (int i = 0; i < kMostTries && v < high; ++i, v = afaCents(v + 0.01))
         if (afaBooksNoNegativeYear(s, item, v)) {
             taken.next = v;
             break;

@@ -100,18 +100,16 @@ void TFormReWe::buildBilanzGrids()
 {
     PanelBilGrid = ui::NewPanel(PanelBilanz, QStringLiteral("PanelBilGrid"), alClient);
     PanelBilOben = ui::NewPanel(PanelBilGrid, QStringLiteral("PanelBilOben"), alTop, 230);
-    StringGridBilPassiv =
-        NewBalanceGrid(PanelBilOben, QStringLiteral("StringGridBilPassiv"), alRight);
+    // Made in the order the keys go through them: assets, liabilities, then
+    // the button (the alignment places them whatever the order).
     StringGridBilAktiv =
         NewBalanceGrid(PanelBilOben, QStringLiteral("StringGridBilAktiv"), alClient);
+    StringGridBilPassiv =
+        NewBalanceGrid(PanelBilOben, QStringLiteral("StringGridBilPassiv"), alRight);
     BitBtnBilanzEinEnde =
         ui::NewButton<TBitBtn>(PanelBilGrid, QStringLiteral("BitBtnBilanzEinEnde"),
                                QStringLiteral("Eingabe beenden"), 330, 236, 150, 27);
     BitBtnBilanzEinEnde->SetGlyph(ui::StandardIcon(QStyle::SP_DialogApplyButton));
-    // The liabilities grid is made first for its alignment; the keys go
-    // from the assets to the liabilities, then to the button.
-    QWidget::setTabOrder(StringGridBilAktiv, StringGridBilPassiv);
-    QWidget::setTabOrder(StringGridBilPassiv, BitBtnBilanzEinEnde);
     // Assets and liabilities share the width, however the grids came on
     // screen (an entry, an opened file, a result view).
     PanelBilGrid->OnResize = [this] { StringGridBilPassiv->SetWidth(PanelBilGrid->Width() / 2); };

@@ -105,30 +105,45 @@ QList<QRect> bilStepBoxes(const TBlatt& sheet,
     return boxes;
 }
 
-// A step line's label at company j: just over its step, else just under
-// it, at x or at the step's start; the first place whose box meets no
-// line and no label placed before (kept inside the plotting area), over
-// its step where none is free. The box is added to placed.
-void bilStepLabel(TBlatt& sheet, const QString& text, double x, int j, double value,
-                  const QList<QRect>& lines, QList<QRect>& placed)
+// A step line's label: just over or under its step at company `middle`
+// (at x, or at the step's start), then at the other companies' steps, then
+// a row further each way; the first place whose box meets no line (the
+// other series' lines kept a few pixels further off, so that the name
+// reads as its own line's) and no box placed before, inside the plotting
+// area; over its step at `middle` where none is free. The box is added to
+// placed.
+void bilStepLabel(TBlatt& sheet, const QString& text, double x, int middle,
+                  const std::vector<double>& own, const QList<QRect>& others, QList<QRect>& placed)
 {
     ui::TCanvas& canvas = sheet.Canvas();
     const int w = canvas.TextWidth(text), h = canvas.TextHeight(text);
-    const int line = sheet.YToPixel(value);
+    const int n = int(own.size());
     const int areaTop = sheet.YToPixel(sheet.y_max) + 1;
     const int areaBottom = std::max(areaTop, sheet.YToPixel(sheet.y_min) - h - 1);
-    // Over and under the step first, then a row further each way.
+    const QList<QRect> ownLine = bilStepBoxes(sheet, {&own});
+    QList<int> companies = {middle};
+    for (int j = 1; j <= n; ++j)
+        if (j != middle)
+            companies << j;
     QList<QRect> candidates;
     for (int row = 0; row < 6; ++row)
-        for (const int top : {line - h - 3 - row * (h + 3), line + 3 + row * (h + 3)})
-            for (const double left : {x, j - 0.45})
-                candidates << QRect(sheet.XToPixel(left), std::clamp(top, areaTop, areaBottom), w,
-                                    h);
+        for (const int j : companies) {
+            const int line = sheet.YToPixel(own[j - 1]);
+            for (const int top : {line - h - 3 - row * (h + 3), line + 3 + row * (h + 3)})
+                for (const double left : {j == middle ? x : j - 0.45, j - 0.45})
+                    candidates << QRect(sheet.XToPixel(left), std::clamp(top, areaTop, areaBottom),
+                                        w, h);
+        }
     QRect chosen = candidates.first();
     for (const QRect& box : candidates) {
-        const auto meets = [&box](const QRect& r) { return box.intersects(r); };
-        if (std::none_of(lines.begin(), lines.end(), meets) &&
-            std::none_of(placed.begin(), placed.end(), meets)) {
+        const QRect kept = box.adjusted(0, -4, 0, 4);
+        const bool free = std::none_of(ownLine.begin(), ownLine.end(),
+                                       [&box](const QRect& r) { return box.intersects(r); }) &&
+                          std::none_of(others.begin(), others.end(),
+                                       [&kept](const QRect& r) { return kept.intersects(r); }) &&
+                          std::none_of(placed.begin(), placed.end(),
+                                       [&box](const QRect& r) { return box.intersects(r); });
+        if (free) {
             chosen = box;
             break;
         }
@@ -396,21 +411,18 @@ void DrawSalesProfitChart(const BilanzChartContext& c)
     sheet.Canvas().Pen.Color = bilColour(kBilRed);
     bilStepLine(sheet, profit);
     if (middle >= 1) {
-        // Each name by its own step, clear of the other line and name.
-        QList<QRect> lines = bilStepBoxes(sheet, {&sales, &profit});
-        // The x axis and its tick labels under it.
+        // Each name by its own line, clear of the other line and name, of
+        // the x axis with its tick labels and of the title's row.
         const int h = sheet.Canvas().TextHeight(QStringLiteral("Gewinn"));
         const chartlines::TickBand band = chartlines::XTickBand(sheet, h);
-        lines << QRect(QPoint(0, band.bandTop + h), QPoint(sheet.width(), band.bandBottom + h));
-        // The title's row at the top stays the title's.
-        QList<QRect> placed = {QRect(0, sheet.YToPixel(12 * u), sheet.width(),
-                                     sheet.Canvas().TextHeight(QStringLiteral("Umsatz")))};
+        const QRect axis(QPoint(0, band.bandTop + h), QPoint(sheet.width(), band.bandBottom + h));
+        QList<QRect> placed = {QRect(0, sheet.YToPixel(12 * u), sheet.width(), h), axis};
         sheet.Canvas().Font.Color = bilColour(kBilBlue);
-        bilStepLabel(sheet, QStringLiteral("Umsatz"), n / 2.0, middle, sales[middle - 1], lines,
-                     placed);
+        bilStepLabel(sheet, QStringLiteral("Umsatz"), n / 2.0, middle, sales,
+                     bilStepBoxes(sheet, {&profit}), placed);
         sheet.Canvas().Font.Color = bilColour(kBilRed);
-        bilStepLabel(sheet, QStringLiteral("Gewinn"), n / 2.0, middle, profit[middle - 1], lines,
-                     placed);
+        bilStepLabel(sheet, QStringLiteral("Gewinn"), n / 2.0, middle, profit,
+                     bilStepBoxes(sheet, {&sales}), placed);
     }
     bilBlack(sheet);
 }

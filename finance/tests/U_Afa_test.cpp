@@ -603,6 +603,10 @@ TEST_F(AfaTest, NoPlanBooksAYearBelowZero)
         // 1.000,00 twice and would leave -0,01 for the last year.
         {AfaItemOutput, {1000, 1000, 1}, {"1980,99", "3"}, "mindestens 1.981,00 €"},
         {AfaItemOutput, {1000, 1000, 1}, {"2000,99", "3"}, "Bitte z. B. 2.001,00 € eingeben"},
+        // A last year of 1 unit in 500.001: the least value lies far above
+        // the one typed, named to the cent all the same.
+        {AfaItemOutput, {500000, 1}, {"1000", "2"}, "mindestens 497.501,00 €"},
+        {AfaItemOutput, {500000, 1}, {"497501", "2"}, ""},
         // Digital over 5 years: 14,86 is the least value taken; 14,855 lies
         // below it, whatever its cents would round to.
         {AfaItemDigital, {}, {"14,855", "5"}, "mindestens 14,86 €"},

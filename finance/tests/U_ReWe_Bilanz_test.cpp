@@ -191,9 +191,13 @@ TEST_F(ReWeBilanzTest, TabGoesFromTheAssetsThroughTheLiabilitiesToTheEnd)
     openBalanceGrids(1);
     form->StringGridBilAktiv->FocusCell(1, BilanzAssetRows);  // "Sonstige Aktiva"
     processEvents();
+    testing_ui::type(QStringLiteral("100"));  // a figure being typed there
     testing_ui::tab();
     processEvents();
-    EXPECT_EQ(Focused(), form->StringGridBilPassiv) << Focused()->objectName().toStdString();
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, BilanzAssetRows), "100");
+    EXPECT_TRUE(form->StringGridBilPassiv->isAncestorOf(Focused()) ||
+                Focused() == form->StringGridBilPassiv)
+        << Focused()->objectName().toStdString();
     form->StringGridBilPassiv->FocusCell(1, BilanzLiabilityRows);
     processEvents();
     testing_ui::tab();
