@@ -10,6 +10,7 @@
 #include "shell/Kurs03.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/TypedWork.h"
 
 #include <QStyle>
@@ -76,6 +77,7 @@ void TFormAbsatz::buildTopBar()
     };
     SpeedButtonEnde = speed(QStringLiteral("SpeedButtonEnde"), QStyle::SP_ArrowBack, 6,
                             QStringLiteral("Zurück zum Hauptmenü"));
+    ui::ClickTakesNoField(SpeedButtonEnde);
     SpeedButtonHelp = speed(QStringLiteral("SpeedButtonHelp"), QStyle::SP_DialogHelpButton, 36,
                             QStringLiteral("Hilfe zum aktuellen Thema"));
     SpeedButton3 = speed(QStringLiteral("SpeedButton3"), QStyle::SP_MessageBoxQuestion, 66,

@@ -2,6 +2,7 @@
 
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FieldLeftForClick.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@ TopicBarButtons NewTopicBarButtons(QWidget* bar)
     b.ende = ui::NewSpeedButton(bar, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
                                 QStringLiteral("Zurück zum Hauptmenü"),
                                 ui::StandardIcon(QStyle::SP_ArrowBack));
+    ui::ClickTakesNoField(b.ende);
     b.help = ui::NewSpeedButton(bar, QStringLiteral("SpeedButtonHelp"), 31, 3, 25,
                                 QStringLiteral("Hilfe zum aktuellen Thema"),
                                 ui::StandardIcon(QStyle::SP_DialogHelpButton));

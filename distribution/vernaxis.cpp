@@ -8,6 +8,7 @@
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/FocusGuard.h"
 #include "ui/Help.h"
 
@@ -76,6 +77,7 @@ void TFormNetz::buildTopBar()
     SpeedButtonEnde = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButtonEnde"), 4, 3, 25,
                                          QStringLiteral("Zurück zum Hauptmenü"),
                                          ui::StandardIcon(QStyle::SP_ArrowBack));
+    ui::ClickTakesNoField(SpeedButtonEnde);
     SpeedButtonHelp = ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButtonHelp"), 31, 3, 25,
                                          QStringLiteral("Hilfe zum aktuellen Thema"),
                                          ui::StandardIcon(QStyle::SP_DialogHelpButton));

@@ -4,6 +4,7 @@
 #include "rtl/Format.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/FocusGuard.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ GameTopBar NewGameTopBar(QWidget* form)
     bar.ende = ui::NewSpeedButton(bar.panel, QStringLiteral("SpeedButtonEnde"), 3, 3, 25,
                                   QStringLiteral("Zurück zum Hauptmenü"),
                                   ui::StandardIcon(QStyle::SP_DialogCloseButton));
+    ui::ClickTakesNoField(bar.ende);
     bar.help = ui::NewSpeedButton(bar.panel, QStringLiteral("SpeedButtonHelp"), 30, 3, 25,
                                   QStringLiteral("Hilfe zum aktuellen Thema"),
                                   ui::StandardIcon(QStyle::SP_DialogHelpButton));

@@ -16,6 +16,7 @@
 #include "shell/drucken.h"
 #include "shell/menue.h"
 #include "ui/Dialogs.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/Help.h"
 #include "ui/TypedWork.h"
 
@@ -89,6 +90,7 @@ void TFormMathe::buildTopBar()
     ui::MarkTopBar(PanelButton);
     SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 2, 1, 23,
                                          QStringLiteral("Zurück zum Hauptmenü"), ui::StandardIcon(QStyle::SP_ArrowBack));
+    ui::ClickTakesNoField(SpeedButtonEnde);
     SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
                                          QStringLiteral("Hilfe zum aktuellen Thema"),
                                          ui::StandardIcon(QStyle::SP_DialogHelpButton));

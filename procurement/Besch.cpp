@@ -13,6 +13,7 @@
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
 #include "ui/DigitsHeld.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/TypedWork.h"
 
 #include <QStyle>
@@ -98,6 +99,7 @@ void TFormBeschaffung::buildTopBar()
     SpeedButtonEnde = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonEnde"), 6, 4, 27,
                                          QStringLiteral("Zurück zum Hauptmenü"),
                                          ui::StandardIcon(QStyle::SP_ArrowBack));
+    ui::ClickTakesNoField(SpeedButtonEnde);
     SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 36, 4, 27,
                                          QStringLiteral("Hilfe zum aktuellen Thema"),
                                          ui::StandardIcon(QStyle::SP_DialogHelpButton));

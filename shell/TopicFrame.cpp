@@ -3,6 +3,7 @@
 #include "shell/Kurs03.h"
 #include "shell/menue.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FieldLeftForClick.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicB
         b->button->OnClick = b->onClick;
         ++index;
     }
+    ui::ClickTakesNoField(leave.button);
 }
 
 TMemo* NewTopicMemo(QWidget* form, std::function<void()> onClick, bool centred)

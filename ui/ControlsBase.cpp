@@ -473,11 +473,20 @@ void LeaveForClick(QWidget* field)
     g_leftForClick = field;
 }
 
+void ClickTakesNoField(QWidget* button)
+{
+    button->setProperty("takesNoField", true);
+}
+
 bool TakeFieldBeforeClick(QWidget* button)
 {
     if (!button || DialogShowing())
         return true;
     QWidget* window = button->window();
+    if (button->property("takesNoField").toBool()) {
+        g_leftForClick = nullptr;
+        return true;
+    }
     if (QPointer<QWidget> left = std::exchange(g_leftForClick, nullptr);
         left && left->window() == window) {
         if (auto* field = dynamic_cast<LeavesInPlace*>(left.data())) {

@@ -246,7 +246,7 @@ void outputVernaxisMatrix()
     TFormNetz* f = FormNetz;
     f->BitBtnNeu->Click();
     f->BitBtnPeriode->Click();
-    f->SpinEditZzahl->SetValue(3);
+    testing_ui::stepCountTo(f->SpinEditZzahl, 3);
     f->StringGrid->FocusCell(0, 1);
     for (const char* name : {"Preis", "Absatz", "Kosten"}) {
         testing_ui::type(QString::fromUtf8(name));

@@ -7,6 +7,7 @@
 #include "testsupport/ControlsTestSupport.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/FieldLeftForClick.h"
 #include "ui/Grid.h"
 
 #include <QApplication>
@@ -239,4 +240,18 @@ TEST(ButtonTakesField, AClickIntoACellOffersItsFigureToBeTypedOver)
     testing_ui::mousePress(editor, QPoint(1, 5));
     testing_ui::type(QStringLiteral("1"));
     EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("14000"));
+}
+
+// A button that leaves the window takes no field: a text the field would
+// refuse goes with the window, and one click leaves.
+TEST(ButtonTakesField, AButtonThatLeavesTheWindowTakesNoField)
+{
+    ui::DialogScript script;
+    TakeFieldForm f;
+    ui::ClickTakesNoField(f.speed);
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    f.typeInto(TakenField::Spin, QStringLiteral("0"));
+    f.click(ClickKind::SpeedByMouse);
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(f.read, QStringLiteral("0/0/0/01.01.2026"));
 }
