@@ -70,8 +70,8 @@ TArtikelSatz ArticleFromRecord(const rtl::TRecord& r)
 void DeriveArticleFigures(TArtikelSatz& a)
 {
     // On the typed decimals: 5 × 0,335 − 5 × 0,33 is 0,025, not 0,0249….
-    const Decimal quantity(a.Quantity), price(a.UnitPrice), cost(a.VariableUnitCost);
-    const Decimal unitMargin = price - cost;
+    const rtl::Decimal quantity(a.Quantity), price(a.UnitPrice), cost(a.VariableUnitCost);
+    const rtl::Decimal unitMargin = price - cost;
     a.Turnover = (quantity * price).Value();
     a.VariableCost = (quantity * cost).Value();
     a.UnitMargin = unitMargin.Value();
@@ -84,10 +84,10 @@ ArticleTotals ArticleTotalsOf(const QList<TArtikelSatz>& articles)
 {
     ArticleTotals t;
     for (const TArtikelSatz& a : articles) {
-        const Decimal quantity(a.Quantity);
-        t.Turnover += quantity * Decimal(a.UnitPrice);
-        t.VariableCost += quantity * Decimal(a.VariableUnitCost);
-        t.Margin += quantity * (Decimal(a.UnitPrice) - Decimal(a.VariableUnitCost));
+        const rtl::Decimal quantity(a.Quantity);
+        t.Turnover += quantity * rtl::Decimal(a.UnitPrice);
+        t.VariableCost += quantity * rtl::Decimal(a.VariableUnitCost);
+        t.Margin += quantity * (rtl::Decimal(a.UnitPrice) - rtl::Decimal(a.VariableUnitCost));
     }
     return t;
 }

@@ -2,7 +2,7 @@
 // The article file of the sales analyses ("*.udb"): records of 344 bytes
 // without header, the record number is the 1-based position. Group letter
 // and share are scratch fields of the analyses and are kept as read.
-#include "shared/ExactDecimal.h"
+#include "rtl/ExactDecimal.h"
 #include "shared/umsatz.h"
 
 #include "rtl/RecordFile.h"
@@ -41,9 +41,9 @@ void DeriveArticleFigures(TArtikelSatz& a);
 // The file's turnover, variable costs and margin, summed on the decimals
 // typed.
 struct ArticleTotals {
-    Decimal Turnover;
-    Decimal VariableCost;
-    Decimal Margin;
+    rtl::Decimal Turnover;
+    rtl::Decimal VariableCost;
+    rtl::Decimal Margin;
 };
 ArticleTotals ArticleTotalsOf(const QList<TArtikelSatz>& articles);
 

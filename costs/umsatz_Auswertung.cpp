@@ -104,8 +104,8 @@ KostenGridTable MarginRatioTable(const QList<TArtikelSatz>& articles,
         g.rows.append(
             {AuswertungFmtInt("%3d", ++place), AuswertungFmtInt("%3d", e.RecordNo), a.Name.left(9),
              AuswertungFmt("%13.2n",
-                           turnover > 0 ? PercentOf(Decimal(a.Turnover), totals.Turnover) : 0),
-             AuswertungFmt("%13.2n", margin > 0 ? PercentOf(Decimal(a.Margin), totals.Margin) : 0),
+                           turnover > 0 ? PercentOf(rtl::Decimal(a.Turnover), totals.Turnover) : 0),
+             AuswertungFmt("%13.2n", margin > 0 ? PercentOf(rtl::Decimal(a.Margin), totals.Margin) : 0),
              AuswertungFmt("%13.2n", a.MarginRatio)});
     }
     if (place > 0) {
@@ -122,7 +122,7 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
     ProfitStatement p;
     // Worked on the typed decimals, so a half cent reads as it is.
     const ArticleTotals totals = ArticleTotalsOf(articles);
-    const Decimal profit = totals.Margin - Decimal(fixedCosts);
+    const rtl::Decimal profit = totals.Margin - rtl::Decimal(fixedCosts);
     p.Turnover = totals.Turnover.Value();
     p.VariableCost = totals.VariableCost.Value();
     p.Profit = profit.Value();
@@ -181,7 +181,7 @@ ProfitStatement ProfitStatementOf(const QList<TArtikelSatz>& articles, double fi
     if (u > 0) {
         const double v = PercentOf(totals.VariableCost, totals.Turnover);
         const double d = PercentOf(totals.Margin, totals.Turnover);
-        const double f = PercentOf(Decimal(fixedCosts), totals.Turnover);
+        const double f = PercentOf(rtl::Decimal(fixedCosts), totals.Turnover);
         const QString vLabel = QStringLiteral("Anteil der variablen Kosten am Umsatz: ");
         const QString dLabel =
             QStringLiteral("Anteil des Deckungsbeitrags am Umsatz (DB * 100 / U): ");
@@ -226,7 +226,7 @@ MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
                               const QList<AbcRankEntry>& ranking, double fixedCosts)
 {
     MarginProfile m;
-    const Decimal turnover = ArticleTotalsOf(articles).Turnover;
+    const rtl::Decimal turnover = ArticleTotalsOf(articles).Turnover;
     m.Turnover = turnover.Value();
     const double u = m.Turnover;
     double bottom = 0, ratios = 0;
@@ -236,7 +236,7 @@ MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
         const TArtikelSatz& a = articles[e.RecordNo - 1];
         MarginProfileBar bar;
         bar.Bottom = bottom;
-        bar.Share = u > 0 ? PercentOf(Decimal(a.Turnover), turnover) : 0;
+        bar.Share = u > 0 ? PercentOf(rtl::Decimal(a.Turnover), turnover) : 0;
         bar.Ratio = a.MarginRatio;
         bar.Name = a.Name.left(9);
         bottom += bar.Share;
@@ -246,7 +246,7 @@ MarginProfile MarginProfileOf(const QList<TArtikelSatz>& articles,
         m.Bars.append(bar);
     }
     m.Mean = m.Bars.isEmpty() ? 0 : ratios / m.Bars.size();
-    m.MinRatio = u > 0 ? PercentOf(Decimal(fixedCosts), turnover) : 0;
+    m.MinRatio = u > 0 ? PercentOf(rtl::Decimal(fixedCosts), turnover) : 0;
     m.Maximum = std::max(m.Maximum, m.MinRatio);
     return m;
 }

@@ -5,7 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/SaveFile.h"
 #include "rtl/TypedFigure.h"
-#include "shared/ExactDecimal.h"
+#include "rtl/ExactDecimal.h"
 
 #include <cmath>
 #include <cstdint>
@@ -59,7 +59,7 @@ QString MaterialFmt(const char* pattern, double value)
 
 double MaterialValueOf(double consumption, double price)
 {
-    return (Decimal(consumption) * Decimal(price)).Value();
+    return (rtl::Decimal(consumption) * rtl::Decimal(price)).Value();
 }
 
 bool MaterialFiguresHeld(double consumption, double price)

@@ -1,6 +1,6 @@
 #include "procurement/U_dispo.h"
 
-#include "shared/ExactDecimal.h"
+#include "rtl/ExactDecimal.h"
 
 #include "rtl/Cents.h"
 #include "rtl/Format.h"
@@ -282,7 +282,7 @@ QString DispoMoney15(double v)
 
 double DispoHoldingCostOf(double price, double ratePercent)
 {
-    return (Decimal(price) * Decimal(ratePercent) * Decimal(0.01)).Value();
+    return (rtl::Decimal(price) * rtl::Decimal(ratePercent) * rtl::Decimal(0.01)).Value();
 }
 
 QString DispoHoldingCostText(double h, int width)

@@ -1,6 +1,6 @@
 #include "shared/umsatz.h"
 
-#include "shared/ExactDecimal.h"
+#include "rtl/ExactDecimal.h"
 
 #include "rtl/Format.h"
 #include "rtl/RankSort.h"
@@ -22,21 +22,21 @@ QString UmsatzFmtInt(const char* pattern, int value)
 // Sums and shares are worked on the decimals of the keys, so a running
 // sum reads as its rows add up and a half decides on the exact value.
 struct UmsatzTotals {
-    Decimal Key;
-    Decimal Quantity;
+    rtl::Decimal Key;
+    rtl::Decimal Quantity;
 };
 
 UmsatzTotals UmsatzSum(const AbcSource& source)
 {
     UmsatzTotals t;
     for (int no = 1; no <= source.Count(); ++no) {
-        t.Key += Decimal(source.Key(no));
-        t.Quantity += Decimal(source.Quantity(no));
+        t.Key += rtl::Decimal(source.Key(no));
+        t.Quantity += rtl::Decimal(source.Quantity(no));
     }
     return t;
 }
 
-double UmsatzShare(const AbcInstance& inst, const Decimal& key, const Decimal& total)
+double UmsatzShare(const AbcInstance& inst, const rtl::Decimal& key, const rtl::Decimal& total)
 {
     const double t = total.Value();
     const bool usable = inst.NegativeTotalAllowed ? t != 0 : t > 0;
@@ -200,19 +200,19 @@ AbcPass ClassifyAbcList(const AbcInstance& inst, const AbcSource& source, AbcSta
     pass.Grid = SetupAbcGrid(inst, currencySuffix);
     pass.Grid.title = inst.ListTitle;
     const UmsatzTotals total = UmsatzSum(source);
-    Decimal cumKeyExact, cumQuantity;
+    rtl::Decimal cumKeyExact, cumQuantity;
     double cumQuantityShare = 0;
     for (int place = 1; place <= n; ++place) {
         const int no = state.Ranking[place - 1].RecordNo;
         const double key = source.Key(no);
-        cumKeyExact += Decimal(key);
+        cumKeyExact += rtl::Decimal(key);
         const double cumKey = cumKeyExact.Value();
-        const double share = UmsatzShare(inst, Decimal(key), total.Key);
+        const double share = UmsatzShare(inst, rtl::Decimal(key), total.Key);
         const double cumShare = UmsatzShare(inst, cumKeyExact, total.Key);
         const QChar letter = UmsatzLetter(place, share, cumShare);
         state.Letters[place - 1] = letter;
         source.SetScratch(no, letter, share);
-        cumQuantity += Decimal(source.Quantity(no));
+        cumQuantity += rtl::Decimal(source.Quantity(no));
         if (total.Quantity.Value() > 0)
             cumQuantityShare = PercentOf(cumQuantity, total.Quantity);
         else if (inst.ZeroQuantityClearsM)
@@ -241,23 +241,23 @@ AbcPass ShowAbcGroup(const AbcInstance& inst, const AbcSource& source, AbcState&
     pass.Grid.title = inst.GroupTitle.arg(letter);
     const UmsatzTotals total = UmsatzSum(source);
     const bool quantities = total.Quantity.Value() > 0;
-    Decimal cumKeyExact, cumQuantity, memberKeys, memberQuantity;
+    rtl::Decimal cumKeyExact, cumQuantity, memberKeys, memberQuantity;
     int members = 0;
     const int n = std::min<int>(state.Ranking.size(), state.Letters.size());
     for (int place = 1; place <= n; ++place) {
         const int no = state.Ranking[place - 1].RecordNo;
         const double key = source.Key(no);
-        cumKeyExact += Decimal(key);
+        cumKeyExact += rtl::Decimal(key);
         const double cumKey = cumKeyExact.Value();
-        const double share = UmsatzShare(inst, Decimal(key), total.Key);
+        const double share = UmsatzShare(inst, rtl::Decimal(key), total.Key);
         const double cumShare = UmsatzShare(inst, cumKeyExact, total.Key);
-        cumQuantity += Decimal(source.Quantity(no));
+        cumQuantity += rtl::Decimal(source.Quantity(no));
         const double cumQuantityShare = quantities ? PercentOf(cumQuantity, total.Quantity) : 0;
         if (state.Letters[place - 1] != letter)
             continue;
         source.SetScratch(no, letter, share);
-        memberKeys += Decimal(key);
-        memberQuantity += Decimal(source.Quantity(no));
+        memberKeys += rtl::Decimal(key);
+        memberQuantity += rtl::Decimal(source.Quantity(no));
         valueShare = UmsatzShare(inst, memberKeys, total.Key);
         quantityShare = quantities ? PercentOf(memberQuantity, total.Quantity) : 0;
         ++members;

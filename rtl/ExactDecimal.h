@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace rtl {
+
 class Decimal {
 public:
     Decimal() = default;
@@ -147,3 +149,5 @@ private:
     bool exact_ = true;
     double approx_ = 0;
 };
+
+}  // namespace rtl
