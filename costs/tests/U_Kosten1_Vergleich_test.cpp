@@ -187,7 +187,7 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
 
     EXPECT_EQ(form->LabelKostenVergleichAus1->Caption(), "Kritische Stückzahl:         6.741,9");
     EXPECT_EQ(form->LabelKostenVergleichAus4->Caption(),
-              "Anlage 2:  5000 Stück kosten  1.243.000,00 €");
+              "Anlage 2: 5.000 Stück kosten  1.243.000,00 €");
     for (const TLabel* l : {form->LabelKostenVergleichAus1, form->LabelKostenVergleichAus2,
                             form->LabelKostenVergleichAus3, form->LabelKostenVergleichAus4})
         ExpectUnclipped(l);
@@ -195,8 +195,8 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
     EXPECT_EQ(form->StringGrid->Cells(0, 0), "  Produktionsmenge");
     EXPECT_GE(form->StringGrid->ColWidths(0),
               form->StringGrid->fontMetrics().horizontalAdvance("  Produktionsmenge"));
-    EXPECT_EQ(form->StringGrid->Cells(0, 1), " 1000");
-    EXPECT_EQ(form->StringGrid->Cells(0, 20), "20000");
+    EXPECT_EQ(form->StringGrid->Cells(0, 1), "1.000");
+    EXPECT_EQ(form->StringGrid->Cells(0, 20), "20.000");
 
     ChartDrawnAndRedrawn(form->BitBtnKostenVergleichGrafik, 504,
                          "Vergleich von Produktionsanlagen");
