@@ -527,8 +527,10 @@ void DrawIsoRoiCurve(const BilanzChartContext& c)
         sheet.SetScale(-range, range, -1, 105);
         sheet.DrawAxes();
         sheet.DrawTicks(range / 10, 10);
-        sheet.TextAt(QStringLiteral("Kapitalumschlagshäufigkeit"), range / 20, 95);
-        sheet.TextAt(QStringLiteral("Umsatzrentabilität in %"), 0.7 * range, 10);
+        // Each caption by its own axis, as in the chart without a loss.
+        sheet.TextAt(QStringLiteral("Umsatzrentabilität in %"), range / 20, 95);
+        chartlines::LabelInRange(sheet, QStringLiteral("Kapitalumschlagshäufigkeit"), 0.7 * range,
+                                 10);
     }
     sheet.Title(QStringLiteral("ISO-ROI-Kurve"));
     const int colours[5] = {kBilBlue, kBilRed, kBilGreen, kBilGray, kBilFuchsia};

@@ -243,6 +243,8 @@ void TBlatt::forgetDrawn()
     labels_.clear();
     drawnLines_.clear();
     drawnFills_.clear();
+    xTickLabels_.clear();
+    xCaptionBox_ = QRect();
 }
 
 void TBlatt::SetScale(double xMin, double xMax, double yMin, double yMax)
@@ -398,12 +400,15 @@ void TBlatt::DrawTicks(double xStep, double yStep)
         const int left = px - (t.value > AxisX ? 2 : 4);
         if (labelled(t, xStride) && left >= 0 && left + c.TextWidth(text) <= width()) {
             c.TextOut(left, axisYPix + dyLabel, text);
-            axisTextBoxes_.append(
-                QRect(left, axisYPix + dyLabel, c.TextWidth(text), c.TextHeight(text)));
+            const QRect box(left, axisYPix + dyLabel, c.TextWidth(text), c.TextHeight(text));
+            axisTextBoxes_.append(box);
+            if (dyLabel > 0)
+                xTickLabels_.append({box, box, text, c.Font, axisYPix});
         }
     };
     yLabelsTop_ = AreaBottom;
     axisTextBoxes_.clear();
+    xTickLabels_.clear();
     // The y ticks get their marks now and their labels once all are known:
     // the room beside the axis decides the unit of all of them.
     QList<double> yLabelled;
@@ -609,7 +614,9 @@ void TBlatt::XAxisTitle(const QString& text)
     // right edge instead of being cut there.
     const int x = XToPixel(x_max) - 40;
     const int overflow = x + c.TextWidth(text) - AreaRight;
-    c.TextOut(overflow > 0 ? std::max(AreaLeft, x - overflow) : x, YToPixel(AxisY) - 16, text);
+    const QPoint at(overflow > 0 ? std::max(AreaLeft, x - overflow) : x, YToPixel(AxisY) - 16);
+    c.TextOut(at.x(), at.y(), text);
+    xCaptionBox_ = QRect(at, QSize(c.TextWidth(text), c.TextHeight(text)));
 }
 
 void TBlatt::YAxisTitle(const QString& text)
@@ -732,6 +739,7 @@ void TBlatt::LabelOut(int px, int py, const QString& text)
     // curve past its own label, is no crossing).
     const int lead = c.TextWidth(text.left(text.indexOf(shown)));
     const QRect box(px + lead, py + 1, c.TextWidth(shown), c.TextHeight(text) - 2);
+    xLabelsBackUnder(box);
     const bool crossed =
         std::any_of(drawnFills_.begin(), drawnFills_.end(),
                     [&box](const QRect& f) { return f.intersects(box); }) ||
@@ -761,6 +769,7 @@ void TBlatt::clearGround(const QRect& box)
 void TBlatt::keepLabelsOver(const QRect& fill)
 {
     drawnFills_.append(fill);
+    xLabelsBackUnder(fill);
     ui::TCanvas& c = Canvas();
     for (const SheetLabel& l : labels_) {
         if (!fill.intersects(l.letters))
@@ -827,7 +836,9 @@ void TBlatt::Line(double x1, double y1, double x2, double y2)
     }
     // A line drawn after the ticks (a reference value at a tick's height, a
     // curve rising along the axis) leaves a gap where it would cross a y
-    // tick label or the y caption, so the text stays readable.
+    // tick label or the y caption, so the text stays readable; an x tick
+    // label it would run through goes over the axis first, where it can.
+    moveXLabelsOffLine(a, b);
     drawnLines_.append(QLine(a, b));
     QList<QRect> clear = axisTextBoxes_;
     for (const SheetLabel& l : labels_)
@@ -853,6 +864,66 @@ void TBlatt::Line(double x1, double y1, double x2, double y2)
         if (gapFrom > from && at(from) != at(gapFrom))
             Canvas().Line(at(from).x(), at(from).y(), at(gapFrom).x(), at(gapFrom).y());
         from = std::max(from, gapTo);
+    }
+}
+
+// A line just under the axis (a loss of a few units, a debt near 0) would
+// run through the x tick labels, which then stand on it with the line cut
+// around them: the label goes to the same place over the axis where no
+// line, fill or text is there, and the line is drawn whole. A label an
+// earlier line already ran through stays, with its gaps.
+void TBlatt::moveXLabelsOffLine(const QPoint& a, const QPoint& b)
+{
+    const auto crosses = [](const QPoint& p, const QPoint& q, const QRect& box) {
+        const auto [t0, t1] = rtl::StretchInside(p.x(), p.y(), q.x(), q.y(), box.left() - 2,
+                                                 box.right() + 2, box.top(), box.bottom());
+        return t0 < t1;
+    };
+    const auto crossedBefore = [&](const QRect& box) {
+        return std::any_of(drawnLines_.begin(), drawnLines_.end(),
+                           [&](const QLine& l) { return crosses(l.p1(), l.p2(), box); });
+    };
+    ui::TCanvas& c = Canvas();
+    for (XTickLabel& label : xTickLabels_) {
+        if (label.moved || !crosses(a, b, label.box) || crossedBefore(label.box))
+            continue;
+        const QRect over(label.box.left(), label.axis - 2 - label.box.height(), label.box.width(),
+                         label.box.height());
+        const auto meets = [&over](const QRect& r) { return r.intersects(over); };
+        if (over.top() < AreaTop || crosses(a, b, over) || crossedBefore(over) ||
+            std::any_of(drawnFills_.begin(), drawnFills_.end(), meets) ||
+            std::any_of(labels_.begin(), labels_.end(),
+                        [&](const SheetLabel& l) { return meets(l.letters); }) ||
+            std::any_of(axisTextBoxes_.begin(), axisTextBoxes_.end(), meets) || meets(xCaptionBox_))
+            continue;
+        clearGround(label.box);
+        const ui::TFont font = c.Font;
+        c.Font = label.font;
+        c.TextOut(over.left(), over.top(), label.text);
+        c.Font = font;
+        axisTextBoxes_.removeOne(label.box);
+        axisTextBoxes_.append(over);
+        label.box = over;
+        label.moved = true;
+    }
+}
+
+void TBlatt::xLabelsBackUnder(const QRect& taken)
+{
+    ui::TCanvas& c = Canvas();
+    for (XTickLabel& label : xTickLabels_) {
+        if (!label.moved || !label.box.intersects(taken))
+            continue;
+        clearGround(label.box);
+        clearGround(label.under);
+        const ui::TFont font = c.Font;
+        c.Font = label.font;
+        c.TextOut(label.under.left(), label.under.top(), label.text);
+        c.Font = font;
+        axisTextBoxes_.removeOne(label.box);
+        axisTextBoxes_.append(label.under);
+        label.box = label.under;
+        label.moved = false;
     }
 }
 

@@ -275,6 +275,24 @@ private:
     QList<SheetLabel> labels_;
     QList<QLine> drawnLines_;
     QList<QRect> drawnFills_;
+    // The x tick labels under the axis, and the x caption: a line running
+    // just under the axis through a label moves it over the axis where that
+    // is free, so that the line stays whole and the label stands off it.
+    // A label or a fill placed later where a moved one stands takes the
+    // place: the number goes back under the axis, the line there cut
+    // around it.
+    struct XTickLabel {
+        QRect box;
+        QRect under;  // its place under the axis
+        QString text;
+        ui::TFont font;
+        int axis;
+        bool moved = false;
+    };
+    QList<XTickLabel> xTickLabels_;
+    QRect xCaptionBox_;
+    void moveXLabelsOffLine(const QPoint& a, const QPoint& b);
+    void xLabelsBackUnder(const QRect& taken);
     void forgetDrawn();
     void clearGround(const QRect& box);
     // A fill just drawn over box: the labels under it are written again.

@@ -58,7 +58,12 @@ inline QStringList TickLabelsStruckThrough(const ui::TCanvas& canvas)
             !(label.front().isDigit() ||
               (label.size() > 1 && label[0] == u'-' && label[1].isDigit())))
             continue;
+        // A label cleared before the line came (moved off it) is gone.
+        const QRect box(ops[i].P1, QSize(canvas.TextWidth(ops[i].Text),
+                                         canvas.TextHeight(ops[i].Text)));
         for (int j = i + 1; j < ops.size(); ++j) {
+            if (ops[j].Kind == ui::CanvasOpKind::FillRect && ops[j].Rect.contains(box))
+                break;
             if (ops[j].Kind == ui::CanvasOpKind::Line && LineCrossesText(canvas, ops[i], ops[j])) {
                 struck << label;
                 break;

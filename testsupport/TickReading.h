@@ -76,11 +76,13 @@ inline QStringList TickLabelsOffTheirTicks(TBlatt& sheet, int* read = nullptr)
         const QPoint a = mark.P1, b = mark.P2;
         if (a.x() == b.x() && std::abs(a.y() - b.y()) == 4) {
             // An x tick: its label 2 (right of the axis) or 4 pixels left
-            // of the mark, 3 under the axis or 5 above it.
+            // of the mark, 3 under the axis or 5 above it, or moved over the
+            // axis off a line (its bottom 3 above it).
             const int axis = (a.y() + b.y()) / 2;
             for (const CanvasOp& t : texts)
                 if ((t.P1.x() == a.x() - 2 || t.P1.x() == a.x() - 4) &&
-                    (t.P1.y() == axis + 3 || t.P1.y() == axis - 5))
+                    (t.P1.y() == axis + 3 || t.P1.y() == axis - 5 ||
+                     t.P1.y() + c.TextHeight(t.Text) == axis - 2))
                     check(t, a.x(), axis, true, 1);
         } else if (a.y() == b.y() && std::abs(a.x() - b.x()) == 4) {
             // A y tick: its label 6 pixels above it, beside the axis.

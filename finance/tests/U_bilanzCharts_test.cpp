@@ -256,6 +256,14 @@ TEST_F(BilanzChartsTest, IsoRoiCurvesStayUnderTheTitle)
         EXPECT_GE(std::min(op.P1.y(), op.P2.y()), top);
     }
     EXPECT_GT(curves, 100);
+    // The return on sales is the y axis, the turnover the x axis.
+    const ui::CanvasOp* yCaption =
+        sheet.Canvas().FirstText(QString::fromUtf8("Umsatzrentabilität in %"));
+    const ui::CanvasOp* xCaption =
+        sheet.Canvas().FirstText(QString::fromUtf8("Kapitalumschlagshäufigkeit"));
+    ASSERT_TRUE(yCaption && xCaption);
+    EXPECT_LT(yCaption->P1.y(), sheet.YToPixel(80));
+    EXPECT_GT(xCaption->P1.y(), sheet.YToPixel(20));
     EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
 }
 

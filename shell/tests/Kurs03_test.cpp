@@ -858,3 +858,57 @@ TEST_F(Sheet, LinesKeepClearOfLabelsAndLabelsStandOnAClearGround)
 }
 
 }  // namespace
+
+namespace {
+
+// A line just under the axis (a small loss beside large amounts) would run
+// through the x tick numbers: they go over the axis, the line stays whole
+// and reads, and every number still names its tick. Where the place over
+// the axis is taken (a line runs there too) the number stays, with a gap.
+TEST_F(Sheet, ALineJustUnderTheAxisMovesTheTickNumbersOverIt)
+{
+    sheet.SetScale(0, 10, -1000, 10000);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, 1000);
+    const int axis = sheet.YToPixel(0);
+    const double under = sheet.PixelToY(axis + 8);
+    sheet.Canvas().Pen.Color = Qt::red;
+    sheet.Line(0, under, 10, under);
+    const QList<CanvasOp> lines = testsupport::LinesIn(sheet.Canvas(), Qt::red);
+    ASSERT_EQ(lines.size(), 1);  // whole, no gaps
+    // The x numbers (right of the y axis, where no y label stands).
+    const auto xNumbers = [this](const QString& number) {
+        QList<CanvasOp> found;
+        for (const CanvasOp& op : sheet.Canvas().FindTexts(number))
+            if (op.P1.x() > sheet.XToPixel(0.5))
+                found << op;
+        return found;
+    };
+    for (const QString number : {"1", "5", "9"}) {
+        const QList<CanvasOp> written = xNumbers(number);
+        ASSERT_EQ(written.size(), 2) << number.toStdString();  // under, then over
+        EXPECT_LT(written[1].P1.y(), axis);
+    }
+    int read = 0;
+    EXPECT_EQ(testsupport::TickLabelsOffTheirTicks(sheet, &read), QStringList());
+    EXPECT_GE(read, 9 + 10);
+    EXPECT_EQ(testsupport::TickLabelsStruckThrough(sheet.Canvas()), QStringList());
+    EXPECT_EQ(testsupport::Lines(testsupport::AuditSheet(sheet.Canvas(), &sheet)), QStringList());
+
+    // A line over the axis first: the numbers under it stay and the line
+    // under the axis leaves them gaps.
+    sheet.Canvas().ClearRecord();
+    sheet.SetScale(0, 10, -1000, 10000);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, 1000);
+    sheet.Canvas().Pen.Color = Qt::blue;
+    const double over = sheet.PixelToY(axis - 8);
+    sheet.Line(0, over, 10, over);
+    sheet.Canvas().Pen.Color = Qt::red;
+    sheet.Line(0, under, 10, under);
+    EXPECT_EQ(xNumbers("5").size(), 1);
+    EXPECT_GT(testsupport::LinesIn(sheet.Canvas(), Qt::red).size(), 5);
+    EXPECT_EQ(testsupport::TickLabelsStruckThrough(sheet.Canvas()), QStringList());
+}
+
+}  // namespace
