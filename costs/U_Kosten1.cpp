@@ -139,8 +139,12 @@ void TFormKosten::buildTopBar()
     }
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonKosten->OnClick = topBarClick([this] { ButtonKostenClick(); });
-    ButtonVK->OnClick = topBarClick([this] { ButtonVKClick(); });
+    ButtonKosten->OnClick =
+        topBarClick(QStringLiteral("Kostenanalyse"), QStringLiteral("zur Kostenanalyse"),
+                    [this] { ButtonKostenClick(); });
+    ButtonVK->OnClick =
+        topBarClick(QStringLiteral("Vollkostenrechnung"), QStringLiteral("zur Vollkostenrechnung"),
+                    [this] { ButtonVKClick(); });
 }
 
 void TFormKosten::buildSubProgramPanels()
@@ -305,30 +309,11 @@ void TFormKosten::showMemo(const QStringList& lines)
 
 // --- leaving ----------------------------------------------------------------------------
 
-std::function<void()> TFormKosten::topBarClick(std::function<void()> start)
-{
-    return [this, start = std::move(start)] {
-        if (!confirmDropCases())
-            return;
-        ui::SetWorkCase(this, QString());
-        start();
-    };
-}
-
-bool TFormKosten::confirmDropCases()
+std::function<void()> TFormKosten::topBarClick(const QString& name, const QString& about,
+                                               std::function<void()> start)
 {
     // The full-cost cases go with the panel: it starts afresh when opened.
-    QStringList typed;
-    for (const QString& c : {ui::WorkCase(this), fullCostCase(0), fullCostCase(1), fullCostCase(2)})
-        if (ui::HasTypedWork(this, c) && !typed.contains(c))
-            typed.append(c);
-    if (typed.isEmpty())
-        return true;
-    if (!ui::ConfirmStartOverOf(this, typed.first()))
-        return false;
-    for (const QString& c : typed)
-        ui::MarkWorkKept(this, c);
-    return true;
+    return ui::SubProgramClick(this, {name, about, {}}, std::move(start));
 }
 
 bool TFormKosten::confirmDropEntry(const QString& caseName)

@@ -327,8 +327,9 @@ private:
     // The click of a top-bar button that starts a sub-program afresh: asks
     // first while typed work of the case on screen or of the full-cost
     // cases would go.
-    std::function<void()> topBarClick(std::function<void()> start);
-    bool confirmDropCases();
+    // A button of the top bar: every switch passes ui::SwitchSubProgram.
+    std::function<void()> topBarClick(const QString& name, const QString& about,
+                                      std::function<void()> start);
     // Before an open entry of the case with typed figures goes.
     bool confirmDropEntry(const QString& caseName);
     bool restoringDbrItem_ = false;

@@ -111,7 +111,9 @@ void TFormKosten::buildDbrPanels()
     PanelDBR->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonDBR->OnClick = topBarClick([this] { ButtonDBRClick(); });
+    ButtonDBR->OnClick =
+        topBarClick(QStringLiteral("Deckungsbeitragsrechnung"),
+                    QStringLiteral("zur Deckungsbeitragsrechnung"), [this] { ButtonDBRClick(); });
     BitBtnDBREin->OnClick = [this] { BitBtnDBREinClick(); };
     BitBtnDBRLaden->OnClick = [this] { BitBtnDBRLadenClick(); };
     BitBtnDBRSpeichern->OnClick = [this] { BitBtnDBRSpeichernClick(); };
@@ -415,7 +417,7 @@ bool TFormKosten::confirmDropBottleneckEntry()
     // as shown asks nothing.
     if (!PanelEngpass->isVisibleTo(this) || dbrBottleneckTexts() == dbrBottleneckShown_)
         return true;
-    return confirmDropEntry(QString());
+    return confirmDropEntry(ui::WorkCase(this));
 }
 
 void TFormKosten::openDbrProductEntry(const DbrState& before)
@@ -629,6 +631,8 @@ void TFormKosten::DeleteProduct()
     ui::ShowMessage(outcome.message);
     if (!outcome.deleted)
         return;
+    // A deletion is work not saved: a switch or leaving asks before it goes.
+    ui::MarkWorkTyped(this);
     showDbrCount();
     RadioGroupDBR->SetItemIndex(0);
     ShowDbrProductList();

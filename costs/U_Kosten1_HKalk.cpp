@@ -104,7 +104,9 @@ void TFormKosten::buildTradePanel()
     PanelHkalk->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonHandKalk->OnClick = topBarClick([this] { ButtonHandKalkClick(); });
+    ButtonHandKalk->OnClick =
+        topBarClick(QStringLiteral("Handelskalkulation"), QStringLiteral("zur Handelskalkulation"),
+                    [this] { ButtonHandKalkClick(); });
     RadioGroupHKalkArt->OnClick = [this] { RadioGroupHKalkArtClick(); };
     RadioGroupHGemischt->OnClick = [this] { RadioGroupHGemischtClick(); };
     BitBtnHKalkAusgabe->OnClick = [this] { BitBtnHKalkAusgabeClick(); };

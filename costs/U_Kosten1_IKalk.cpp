@@ -203,7 +203,9 @@ void TFormKosten::buildIndustryPanel()
     PanelIKalk->Hide();
 
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonInduKalk->OnClick = topBarClick([this] { ButtonInduKalkClick(); });
+    ButtonInduKalk->OnClick =
+        topBarClick(QStringLiteral("Industriekalkulation"),
+                    QStringLiteral("zur Industriekalkulation"), [this] { ButtonInduKalkClick(); });
     RadioGroupKalkArt->OnClick = [this] { RadioGroupKalkArtClick(); };
     RadioGroupGemischt->OnClick = [this] { RadioGroupGemischtClick(); };
     RadioGroupMK1->OnClick = [this] { RadioGroupMK1Click(); };

@@ -1044,6 +1044,7 @@ void TFormKosten::DeleteProductRecord()
     ui::ShowMessage(QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k}) +
                     QStringLiteral(" wurde gelöscht."));
     p.ProductDeleted = true;
+    ui::MarkWorkTyped(this);
 }
 
 void TFormKosten::BitBtnEingabeEndeClick()

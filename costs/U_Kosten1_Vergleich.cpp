@@ -138,7 +138,9 @@ void TFormKosten::buildMakeOrBuyPanel()
 
     ButtonEigenFremd->SetEnabled(true);
     // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonEigenFremd->OnClick = topBarClick([this] { ButtonEigenFremdClick(); });
+    ButtonEigenFremd->OnClick = topBarClick(QStringLiteral("Eigen-/Fremdfertigung"),
+                                            QStringLiteral("zur Eigen-/Fremdfertigung"),
+                                            [this] { ButtonEigenFremdClick(); });
     EditEigenFremd1->OnKeyPress = [this](QChar& key) { EditEigenFremd1KeyPress(key); };
     EditEigenFremd2->OnKeyPress = [this](QChar& key) { EditEigenFremd2KeyPress(key); };
     EditEigenFremd3->OnKeyPress = [this](QChar& key) { EditEigenFremd3KeyPress(key); };
@@ -208,7 +210,9 @@ void TFormKosten::buildPlantComparisonPanel()
                            4, 105, QStyle::SP_DialogSaveButton);
 
     ButtonKostenVergleich->SetEnabled(true);
-    ButtonKostenVergleich->OnClick = topBarClick([this] { ButtonKostenVergleichClick(); });
+    ButtonKostenVergleich->OnClick =
+        topBarClick(QStringLiteral("Kostenvergleich"), QStringLiteral("zum Kostenvergleich"),
+                    [this] { ButtonKostenVergleichClick(); });
     EditKostenVergleich1->OnKeyPress = [this](QChar& key) { EditKostenVergleich1KeyPress(key); };
     EditKostenVergleich2->OnKeyPress = [this](QChar& key) { EditKostenVergleich2KeyPress(key); };
     EditKostenVergleich3->OnKeyPress = [this](QChar& key) { EditKostenVergleich3KeyPress(key); };

@@ -126,10 +126,16 @@ void TFormProduktion::buildTopBar()
     };
     ui::NewBarButtons(PanelButton, specs);
 
-    // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonKosten->OnClick = ui::StartOverClick(this, [this] { ButtonKostenClick(); });
-    Button1->OnClick = ui::StartOverClick(this, [this] { Button1Click(); });
-    ButtonNetzplan->OnClick = ui::StartOverClick(this, [this] { ButtonNetzplanClick(); });
+    // Every switch passes the bar's question (ui::SwitchSubProgram).
+    ButtonKosten->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("Kostenanalyse"), QStringLiteral("zur Kostenanalyse"), {}},
+        [this] { ButtonKostenClick(); });
+    Button1->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("Optimale Losgröße"), QStringLiteral("zur optimalen Losgröße"), {}},
+        [this] { Button1Click(); });
+    ButtonNetzplan->OnClick =
+        ui::SubProgramClick(this, {QStringLiteral("Netzplan"), QStringLiteral("zum Netzplan"), {}},
+                            [this] { ButtonNetzplanClick(); });
 }
 
 void TFormProduktion::buildResultArea()

@@ -82,6 +82,8 @@ void TFormAbsatz::buildTopBar()
                             QStringLiteral("Hilfe zum aktuellen Thema"));
     SpeedButton3 = speed(QStringLiteral("SpeedButton3"), QStyle::SP_MessageBoxQuestion, 66,
                          QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"));
+    ui::MarkHelpButton(SpeedButtonHelp);
+    ui::MarkHelpButton(SpeedButton3);
 
     ButtonAbsatzmittler = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonAbsatzmittler"),
                                                  QStringLiteral("Absatzmittler"), 104, 4, 150);
@@ -98,10 +100,20 @@ void TFormAbsatz::buildTopBar()
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
-    // Starting the sub-program afresh drops what was typed: asked first.
-    ButtonAbsatzmittler->OnClick = ui::StartOverClick(this, [this] { ButtonAbsatzmittlerClick(); });
-    ButtonGSA->OnClick = ui::StartOverClick(this, [this] { ButtonGSAClick(); });
-    ButtonUBR->OnClick = ui::StartOverClick(this, [this] { ButtonUBRClick(); });
+    // Every switch passes the bar's question (ui::SwitchSubProgram).
+    ButtonAbsatzmittler->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("Absatzmittler"), QStringLiteral("zu den Absatzmittlern"), {}},
+        [this] { ButtonAbsatzmittlerClick(); });
+    ButtonGSA->OnClick = ui::SubProgramClick(this,
+                                             {QStringLiteral("Gewinnschwellenanalyse"),
+                                              QStringLiteral("zur Gewinnschwellenanalyse"),
+                                              {}},
+                                             [this] { ButtonGSAClick(); });
+    ButtonUBR->OnClick = ui::SubProgramClick(this,
+                                             {QStringLiteral("Umsatzdeckungsbeitragsrechnung"),
+                                              QStringLiteral("zur Umsatzdeckungsbeitragsrechnung"),
+                                              {}},
+                                             [this] { ButtonUBRClick(); });
 }
 
 void TFormAbsatz::buildResultArea()

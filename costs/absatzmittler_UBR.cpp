@@ -108,6 +108,7 @@ void TFormAbsatz::buildArticlePanel()
     SpeedButton2 = ui::NewSpeedButton(PanelUmsatzEin, QStringLiteral("SpeedButton2"), 576, 8, 27,
                                       QStringLiteral("Hilfe zur Umsatzdeckungsbeitragsrechnung"),
                                       ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    ui::MarkHelpButton(SpeedButton2);
     BitBtn4 = ui::NewButton<TBitBtn>(PanelUmsatzEin, QStringLiteral("BitBtn4"),
                                      QStringLiteral("Option ausführen"), 610, 8, 130, 27);
     BitBtn4->Hide();

@@ -89,9 +89,16 @@ void TFormAG::buildTopBar()
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
-    ButtonAG->OnClick = [this] { ButtonAGClick(); };
-    ButtonOHG->OnClick = [this] { ButtonOHGClick(); };
-    Button1->OnClick = [this] { Button1Click(); };
+    // Every switch passes the bar's question (ui::SwitchSubProgram).
+    ButtonAG->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("AG"), QStringLiteral("zum Jahresüberschuss der AG"), {}},
+        [this] { ButtonAGClick(); });
+    ButtonOHG->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("OHG"), QStringLiteral("zur Gewinnverteilung der OHG"), {}},
+        [this] { ButtonOHGClick(); });
+    Button1->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("KG"), QStringLiteral("zur Gewinnverteilung der KG"), {}},
+        [this] { Button1Click(); });
 }
 
 void TFormAG::buildResultArea()

@@ -25,6 +25,8 @@ TopicBarButtons NewTopicBarButtons(QWidget* bar)
         ui::NewSpeedButton(bar, QStringLiteral("SpeedButton3"), 58, 3, 25,
                            QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
                            ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    ui::MarkHelpButton(b.help);
+    ui::MarkHelpButton(b.tasks);
     return b;
 }
 

@@ -85,6 +85,8 @@ void TFormNetz::buildTopBar()
         ui::NewSpeedButton(PanelTop, QStringLiteral("SpeedButton3"), 58, 3, 25,
                            QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
                            ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    ui::MarkHelpButton(SpeedButtonHelp);
+    ui::MarkHelpButton(SpeedButton3);
     BitBtnNeu = ui::NewButton<TBitBtn>(PanelTop, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"),
                                        100, 3, 90);
     BitBtnNeu->SetHint(QStringLiteral("Neues Vernetzungsmatrix anlegen"));

@@ -821,6 +821,11 @@ void BalanceScreen::BitBtnBilLoeschenClick()
 {
     if (!ui::ConfirmStartOver(c_.PanelBilanz))
         return;
+    Drop();
+}
+
+void BalanceScreen::Drop()
+{
     if (t_.clearTopicData)
         t_.clearTopicData();
     ClearBilanzData(*t_.state);

@@ -136,6 +136,9 @@ public:
     void ButtonLadenClick();
     void ButtonSpeichernClick();
     void BitBtnBilLoeschenClick();
+    // The case goes for good (a switch answered "Ja"): the next opening
+    // starts empty.
+    void Drop();
 
     BilanzEntryGrids EntryGrids() const;
     void SetEntryGrids(const BilanzEntryGrids& g);

@@ -83,10 +83,19 @@ void TFormInv::buildTopBar()
     };
     ui::NewBarButtons(PanelButton, specs);
 
-    ButtonDyn->OnClick = [this] { ButtonDynClick(); };
-    ButtonStat->OnClick = [this] { ButtonStatClick(); };
-    ButtonVergl->OnClick = [this] { ButtonVerglClick(); };
-    ButtonKostenVergleich->OnClick = [this] { ButtonKostenVergleichClick(); };
+    // Every switch passes the bar's question (ui::SwitchSubProgram).
+    const auto sub = [this](const char* name, const char* about, void (TFormInv::*start)()) {
+        return ui::SubProgramClick(this, {QString::fromUtf8(name), QString::fromUtf8(about), {}},
+                                   [this, start] { (this->*start)(); });
+    };
+    ButtonDyn->OnClick =
+        sub("DYNAMISCH", "zur dynamischen Investitionsrechnung", &TFormInv::ButtonDynClick);
+    ButtonStat->OnClick =
+        sub("STATISCH", "zur statischen Investitionsrechnung", &TFormInv::ButtonStatClick);
+    ButtonVergl->OnClick =
+        sub("VERGLEICH", "zum Vergleich statisch/dynamisch", &TFormInv::ButtonVerglClick);
+    ButtonKostenVergleich->OnClick =
+        sub("KOSTENVERGLEICH", "zum Kostenvergleich", &TFormInv::ButtonKostenVergleichClick);
 }
 
 void TFormInv::buildGridPanel()
@@ -668,7 +677,7 @@ bool TFormInv::openInvestFile(const QString& kind, const QString& ext, InvFigure
         return false;
     }
     const bool atStake = ui::HasTypedWork(this);
-    if (!ui::ConfirmStartOver(this, OpenOverWorkQuestion()))
+    if (!ui::ConfirmStartOver(this, ui::OpenOverWorkQuestion()))
         return false;
     const QString previous = InvData.InvFileName;
     InvData.InvFileName = OpenDialog.FileName;

@@ -75,10 +75,23 @@ void TFormReWe::buildTopBar()
     };
     ui::NewBarButtons(PanelF_Button, specs);
 
-    ButtonAfa->OnClick = [this] { ButtonAfaClick(); };
-    ButtonBetrieb->OnClick = [this] { ButtonBetriebClick(); };
-    ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
-    ButtonKosten->OnClick = [this] { ButtonKostenClick(); };
+    // Every switch passes the bar's question (ui::SwitchSubProgram).
+    ButtonAfa->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("Abschreibungen"), QStringLiteral("zu den Abschreibungen"), {}},
+        [this] { ButtonAfaClick(); });
+    ButtonBetrieb->OnClick = ui::SubProgramClick(this,
+                                                 {QStringLiteral("Betriebliche Kennzahlen"),
+                                                  QStringLiteral("zu den betrieblichen Kennzahlen"),
+                                                  {}},
+                                                 [this] { ButtonBetriebClick(); });
+    ButtonKennzahlen->OnClick = ui::SubProgramClick(this,
+                                                    {QStringLiteral("Jahresabschlußanalyse"),
+                                                     QStringLiteral("zur Jahresabschlußanalyse"),
+                                                     [this] { bilanzScreen_->Drop(); }},
+                                                    [this] { ButtonKennzahlenClick(); });
+    ButtonKosten->OnClick = ui::SubProgramClick(
+        this, {QStringLiteral("Kostenrechnung"), QStringLiteral("zur Kostenrechnung"), {}},
+        [this] { ButtonKostenClick(); });
 }
 
 void TFormReWe::buildResultArea()

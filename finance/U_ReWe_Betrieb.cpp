@@ -153,6 +153,7 @@ void TFormReWe::buildBetriebZahlBar()
     BitBtn9 =
         ui::NewButton<TBitBtn>(PanelBetrZahl, QStringLiteral("BitBtn9"), QString(), 92, 3, 27, 27);
     BitBtn9->SetGlyph(ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    ui::MarkHelpButton(BitBtn9);
     BitBtBetrMinus->OnClick = [this] { BitBtBetrMinusClick(); };
     BitBtnBetrPlus->OnClick = [this] { BitBtnBetrPlusClick(); };
     BitBtn9->OnClick = [this] { BitBtn9Click(); };
@@ -481,7 +482,7 @@ void TFormReWe::BitBtnlBetriebLadenClick()
     }
     // Typed figures not saved go only on the user's "Ja".
     const bool atStake = ui::HasTypedWork(this);
-    if (!ui::ConfirmStartOver(this, OpenOverWorkQuestion()))
+    if (!ui::ConfirmStartOver(this, ui::OpenOverWorkQuestion()))
         return;
     Memo->Hide();
     BetriebState& s = ReWe.Betrieb;

@@ -105,10 +105,28 @@ void TFormFinanz::buildTopBar()
     };
     ui::NewBarButtons(PanelF_Button, specs);
 
-    ButtonEigen->OnClick = [this] { ButtonEigenClick(); };
-    ButtonSelbst->OnClick = [this] { ButtonSelbstClick(); };
-    ButtonFremd->OnClick = [this] { ButtonFremdClick(); };
-    ButtonKennzahlen->OnClick = [this] { ButtonKennzahlenClick(); };
+    // Every switch passes the bar's question (ui::SwitchSubProgram); the
+    // figures a sub-program keeps while another is on show go with "Ja".
+    ButtonEigen->OnClick = ui::SubProgramClick(this,
+                                               {QString::fromUtf8(finanz_case::Eigen),
+                                                QStringLiteral("zur Eigenfinanzierung"),
+                                                [this] { dropFields(eigenFieldStarts()); }},
+                                               [this] { ButtonEigenClick(); });
+    ButtonKennzahlen->OnClick = ui::SubProgramClick(this,
+                                                    {QString::fromUtf8(finanz_case::Kennzahlen),
+                                                     QStringLiteral("zu den Kennzahlen"),
+                                                     [this] { bilanzScreen_->Drop(); }},
+                                                    [this] { ButtonKennzahlenClick(); });
+    ButtonFremd->OnClick = ui::SubProgramClick(this,
+                                               {QString::fromUtf8(finanz_case::Fremd),
+                                                QStringLiteral("zur Fremdfinanzierung"),
+                                                [this] { dropFields(fremdFieldStarts()); }},
+                                               [this] { ButtonFremdClick(); });
+    ButtonSelbst->OnClick = ui::SubProgramClick(this,
+                                                {QString::fromUtf8(finanz_case::Selbst),
+                                                 QStringLiteral("zu den Abschreibungsrückflüssen"),
+                                                 [this] { dropFields(abschrFieldStarts()); }},
+                                                [this] { ButtonSelbstClick(); });
 }
 
 void TFormFinanz::buildResultArea()
@@ -260,10 +278,7 @@ bool TFormFinanz::startOver(const QList<FieldStart>& fields)
         if (!ui::ConfirmStartOver(this))
             return false;
     }
-    for (const FieldStart& f : fields) {
-        f.edit->SetText(f.text);
-        f.edit->setProperty(kFinanzTypedProperty, false);
-    }
+    dropFields(fields);
     // What the user typed elsewhere in the same sub-program stays at stake.
     QWidget* scope = fields.first().edit;
     while (scope->parentWidget() && scope->parentWidget() != this)
@@ -274,6 +289,14 @@ bool TFormFinanz::startOver(const QList<FieldStart>& fields)
             ui::MarkWorkTyped(this);
     }
     return true;
+}
+
+void TFormFinanz::dropFields(const QList<FieldStart>& fields)
+{
+    for (const FieldStart& f : fields) {
+        f.edit->SetText(f.text);
+        f.edit->setProperty(kFinanzTypedProperty, false);
+    }
 }
 
 void TFormFinanz::enterCase(const char* name)

@@ -398,6 +398,8 @@ private:
         QString text;
     };
     bool startOver(const QList<FieldStart>& fields);
+    // The fields back at their start texts, nothing typed in them.
+    void dropFields(const QList<FieldStart>& fields);
     QList<FieldStart> eigenFieldStarts() const;
     QList<FieldStart> abschrFieldStarts() const;
     QList<FieldStart> fremdFieldStarts() const;

@@ -76,9 +76,3 @@ AfaSettings ReadAfaSettings(const QString& path, QStringList* lines)
         *lines = read;
     return AfaSettingsFromLines(read);
 }
-
-QString OpenOverWorkQuestion()
-{
-    return QStringLiteral("Die eingegebenen Daten sind nicht gespeichert und gehen verloren.\n"
-                          "Wollen Sie trotzdem die Datei öffnen?");
-}

@@ -4,9 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-// The question before an opened file replaces typed figures not saved.
-QString OpenOverWorkQuestion();
-
 // exp(exponent * ln(base)); the base must be positive.
 double Power(double base, double exponent);
 

@@ -40,6 +40,7 @@ GameTopBar NewGameTopBar(QWidget* form)
     bar.help = ui::NewSpeedButton(bar.panel, QStringLiteral("SpeedButtonHelp"), 30, 3, 25,
                                   QStringLiteral("Hilfe zum aktuellen Thema"),
                                   ui::StandardIcon(QStyle::SP_DialogHelpButton));
+    ui::MarkHelpButton(bar.help);
     bar.neu = NewGameButton(bar.panel, QStringLiteral("BitBtnNeu"), QStringLiteral("Neu"),
                             QStringLiteral("Neues Spiel anlegen"), 64, 3, 100);
     bar.oeffnen =

@@ -94,19 +94,30 @@ void TFormMathe::buildTopBar()
     SpeedButtonHelp = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButtonHelp"), 27, 1, 23,
                                          QStringLiteral("Hilfe zum aktuellen Thema"),
                                          ui::StandardIcon(QStyle::SP_DialogHelpButton));
-    SpeedButton11 = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton11"), 52, 1, 23,
-                                       QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
-                                       ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
-    ButtonRente = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonRente"), QStringLiteral("Rentenrechnung"),
-                                         90, 1, 150, 23);
-    ButtonZins = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonZins"), QStringLiteral("Zinsrechnung"), 242,
-                                        1, 150, 23);
+    SpeedButton11 =
+        ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton11"), 52, 1, 23,
+                           QStringLiteral("Hilfe zur Bearbeitung von Aufgaben zum aktuellen Thema"),
+                           ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    ui::MarkHelpButton(SpeedButtonHelp);
+    ui::MarkHelpButton(SpeedButton11);
+    ButtonRente = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonRente"),
+                                         QStringLiteral("Rentenrechnung"), 90, 1, 150, 23);
+    ButtonZins = ui::NewButton<TButton>(PanelButton, QStringLiteral("ButtonZins"),
+                                        QStringLiteral("Zinsrechnung"), 242, 1, 150, 23);
 
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton11->OnClick = [this] { SpeedButton11Click(); };
-    ButtonRente->OnClick = [this] { ButtonRenteClick(); };
-    ButtonZins->OnClick = [this] { ButtonZinsClick(); };
+    // Every switch passes the bar's question (ui::SwitchSubProgram); the
+    // figures an area keeps while the other is on show go with "Ja".
+    ButtonRente->OnClick = ui::SubProgramClick(
+        this,
+        {kMatheAnnuityCase, QStringLiteral("zur Rentenrechnung"), [this] { resetAnnuityInputs(); }},
+        [this] { ButtonRenteClick(); });
+    ButtonZins->OnClick = ui::SubProgramClick(
+        this,
+        {kMatheInterestCase, QStringLiteral("zur Zinsrechnung"), [this] { resetInterestInputs(); }},
+        [this] { ButtonZinsClick(); });
 }
 
 void TFormMathe::buildAreas()

@@ -106,6 +106,8 @@ void TFormBeschaffung::buildTopBar()
     SpeedButton5 = ui::NewSpeedButton(PanelButton, QStringLiteral("SpeedButton5"), 66, 4, 27,
                                       QStringLiteral("Hilfe du den Aufgaben zum aktuellen Thema"),
                                       ui::StandardIcon(QStyle::SP_MessageBoxQuestion));
+    ui::MarkHelpButton(SpeedButtonHelp);
+    ui::MarkHelpButton(SpeedButton5);
 
     struct Spec {
         TButton*& button;
@@ -142,7 +144,10 @@ void TFormBeschaffung::buildTopBar()
     SpeedButtonEnde->OnClick = [this] { SpeedButtonEndeClick(); };
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
-    ButtonOptBest->OnClick = [this] { startSubProgram([this] { ButtonOptBestClick(); }); };
+    ButtonOptBest->OnClick = [this] {
+        startSubProgram(ButtonOptBest, "zur optimalen Bestellmenge",
+                        [this] { ButtonOptBestClick(); });
+    };
 }
 
 void TFormBeschaffung::buildSubProgramPanels()
@@ -364,9 +369,11 @@ TEdit* LargestBeschFigureField(const QList<TEdit*>& fields)
     return largest ? largest : fields.value(0);
 }
 
-void TFormBeschaffung::startSubProgram(const std::function<void()>& open)
+void TFormBeschaffung::startSubProgram(const TButton* button, const char* about,
+                                       const std::function<void()>& open)
 {
-    if (!ui::ConfirmStartOver(this))
+    // Every switch passes the bar's question, naming the sub-program on show.
+    if (!ui::SwitchSubProgram(this, {button->Caption(), QString::fromUtf8(about), {}}))
         return;
     keptFigures.clear();
     open();
@@ -399,12 +406,14 @@ void TFormBeschaffung::leaveDispoGame(const std::function<void()>& leave)
     for (int i = 1; i <= 12 && !open; ++i)
         if (auto* e = findChild<TEdit*>(QStringLiteral("ed_%1").arg(i)); e && e->isVisibleTo(this))
             open = e;
-    if (!open || ui::ConfirmStartOver(this)) {
+    // A game played to its end holds typed work too: it goes only after "Ja".
+    if (ui::ConfirmStartOver(this)) {
         leave();
         return;
     }
     // The game stays: the keys go back to the field that was asking.
-    open->SetFocus();
+    if (open)
+        open->SetFocus();
 }
 
 void TFormBeschaffung::ClearAllGrids()

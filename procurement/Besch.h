@@ -519,7 +519,8 @@ public:
 
     // A sub-program's button starts its case over: with figures typed and
     // not saved only after "Ja" to the start-over question.
-    void startSubProgram(const std::function<void()>& open);
+    void startSubProgram(const TButton* button, const char* about,
+                         const std::function<void()>& open);
     // "Neue Eingabe", "Neues Spiel", "Spielart wechseln" of the games drop
     // a game whose entry is open (fields on the grid) only after "Ja".
     void leaveDispoGame(const std::function<void()>& leave);

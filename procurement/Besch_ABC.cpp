@@ -121,7 +121,9 @@ void TFormBeschaffung::buildAbcPanel()
     buildRecordPanel();
 
     ButtonABC->SetEnabled(true);
-    ButtonABC->OnClick = [this] { startSubProgram([this] { ButtonABCClick(); }); };
+    ButtonABC->OnClick = [this] {
+        startSubProgram(ButtonABC, "zur ABC-Analyse", [this] { ButtonABCClick(); });
+    };
     RadioGroupABC->OnClick = [this] { RadioGroupABCClick(); };
     BitBtnABCStart->OnClick = [this] { BitBtnABCStartClick(); };
     SpeedButtonABCListeDruck->OnClick = [this] { SpeedButtonABCListeDruckClick(); };

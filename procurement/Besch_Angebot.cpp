@@ -93,7 +93,9 @@ void TFormBeschaffung::buildAngebotPanel()
     PanelAngebot->Hide();
 
     ButtonAngebot->SetEnabled(true);
-    ButtonAngebot->OnClick = [this] { startSubProgram([this] { ButtonAngebotClick(); }); };
+    ButtonAngebot->OnClick = [this] {
+        startSubProgram(ButtonAngebot, "zum Angebotsvergleich", [this] { ButtonAngebotClick(); });
+    };
 }
 
 TEdit* TFormBeschaffung::AngebotEdit(int field) const

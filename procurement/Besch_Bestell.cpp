@@ -94,7 +94,9 @@ void TFormBeschaffung::buildBestellPanel()
     PanelBestell->Hide();
 
     ButtonBestell->SetEnabled(true);
-    ButtonBestell->OnClick = [this] { startSubProgram([this] { ButtonBestellClick(); }); };
+    ButtonBestell->OnClick = [this] {
+        startSubProgram(ButtonBestell, "zum Bestellzeitpunkt", [this] { ButtonBestellClick(); });
+    };
     // The field the choice shows takes the keys, its figure selected.
     RadioGroupBestell->OnClick = [this] {
         RadioGroupBestellClick();
@@ -252,7 +254,9 @@ void TFormBeschaffung::buildLagerPanel()
     PanelLager->Hide();
 
     ButtonFremd->SetEnabled(true);
-    ButtonFremd->OnClick = [this] { startSubProgram([this] { ButtonFremdClick(); }); };
+    ButtonFremd->OnClick = [this] {
+        startSubProgram(ButtonFremd, "zur Fremd-/Eigenlagerung", [this] { ButtonFremdClick(); });
+    };
     BitBtnLager->OnClick = [this] { BitBtnLagerClick(); };
     BitBtnLagerNeu->OnClick = [this] { BitBtnLagerNeuClick(); };
     BitBtnLagerGraf->OnClick = [this] { BitBtnLagerGrafClick(); };

@@ -182,7 +182,9 @@ void TFormBeschaffung::buildDispoPanel()
     PanelBedarfEin->Hide();
 
     ButtonDispo->SetEnabled(true);
-    ButtonDispo->OnClick = [this] { startSubProgram([this] { ButtonDispoClick(); }); };
+    ButtonDispo->OnClick = [this] {
+        startSubProgram(ButtonDispo, "zum Dispo-Planspiel", [this] { ButtonDispoClick(); });
+    };
 }
 
 void TFormBeschaffung::buildDispoInputs()

@@ -112,7 +112,10 @@ void TFormBeschaffung::buildKennzahlPanel()
     buildKennzahlEntry();
 
     ButtonKennzahlen->SetEnabled(true);
-    ButtonKennzahlen->OnClick = [this] { startSubProgram([this] { ButtonKennzahlenClick(); }); };
+    ButtonKennzahlen->OnClick = [this] {
+        startSubProgram(ButtonKennzahlen, "zu den Lagerkennzahlen",
+                        [this] { ButtonKennzahlenClick(); });
+    };
 }
 
 void TFormBeschaffung::buildKennzahlChoice()

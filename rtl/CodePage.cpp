@@ -33,6 +33,18 @@ unsigned char CharToWindows1252(QChar c)
     return '?';
 }
 
+QString FirstCharNotInWindows1252(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            return text.mid(i, 2);
+        if (c.isSurrogate() || (CharToWindows1252(c) == '?' && c != u'?'))
+            return QString(c);
+    }
+    return {};
+}
+
 QString FromWindows1252(const QByteArray& bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);

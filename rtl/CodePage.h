@@ -16,5 +16,8 @@ QByteArray ToWindows1252(const QString& text);
 QChar CharFromWindows1252(unsigned char byte);
 // '?' when the character has no byte in the code page.
 unsigned char CharToWindows1252(QChar c);
+// The first character of text the code page has no byte for (a character
+// outside the basic plane whole); empty when every one has a byte.
+QString FirstCharNotInWindows1252(const QString& text);
 
 }  // namespace rtl

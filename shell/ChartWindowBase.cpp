@@ -46,6 +46,7 @@ TChartWindowBase::TChartWindowBase(QWidget* owner) : TForm(owner)
     SpeedButtonHelp =
         chartTitleButton(t, QStringLiteral("SpeedButtonHelp"), 52,
                          QStringLiteral("Hilfe zum aktuellen Thema"), QStyle::SP_DialogHelpButton);
+    ui::MarkHelpButton(SpeedButtonHelp);
     BitBtnSpeichern = ui::NewControl<TBitBtn>(t, QStringLiteral("BitBtnSpeichern"));
     BitBtnSpeichern->SetHint(QStringLiteral("Als Datei speichern"));
     BitBtnSpeichern->SetGlyph(ui::StandardIcon(QStyle::SP_DialogSaveButton));

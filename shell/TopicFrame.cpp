@@ -49,6 +49,8 @@ void NewTopicBarButtons(QWidget* bar, const TopicBarLayout& layout, const TopicB
         b->button = ui::NewSpeedButton(bar, b->name, layout.left + index * layout.step, layout.top,
                                        layout.size, b->hint, ui::StandardIcon(icons[index]));
         b->button->OnClick = b->onClick;
+        if (index > 0)
+            ui::MarkHelpButton(b->button);
         ++index;
     }
     ui::ClickTakesNoField(leave.button);

@@ -32,7 +32,7 @@ void showMenuAgain()
 
 QString TypedWorkLostLine()
 {
-    return QStringLiteral("Die eingegebenen Daten sind nicht gespeichert und gehen verloren.");
+    return ui::WorkLostLine();
 }
 
 bool ConfirmTopicLeave(const QString& question, bool& quitConfirmed)

@@ -87,6 +87,7 @@ void TFormDruckerInit::buildControls()
         bar, QStringLiteral("SpeedButtonHelp"),
         QStringLiteral("Hilfetexte zum Programmteil Drucker einrichten"), 25, 25);
     SpeedButtonHelp->SetGlyph(style->standardIcon(QStyle::SP_DialogHelpButton));
+    ui::MarkHelpButton(SpeedButtonHelp);
     SpeedButtonHelp->OnClick = [this] { SpeedButtonHelpClick(); };
 
     BitBtn3 = ToolButton<TBitBtn>(bar, QStringLiteral("BitBtn3"),

@@ -5,13 +5,19 @@
 #include "ui/FocusGuard.h"
 #include "ui/Forms.h"
 
+#include "rtl/CodePage.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSet>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -328,9 +334,52 @@ bool FocusFirstIn(QWidget* container)
     return true;
 }
 
+QString CharNotHeldMessage(const QString& character)
+{
+    return QStringLiteral("Das Zeichen „%1“ kann nicht gespeichert werden.\n"
+                          "Bitte ein anderes Zeichen verwenden.")
+        .arg(character);
+}
+
+bool RefuseCharsNotHeld(const QString& text)
+{
+    const QString c = rtl::FirstCharNotInWindows1252(text);
+    if (c.isEmpty())
+        return false;
+    ShowMessage(CharNotHeldMessage(c));
+    return true;
+}
+
+namespace {
+
+// The key goes into a text the user edits: a line (also a spin box's, a
+// combo box's, a grid's cell editor) or a memo that is not read-only.
+bool typesIntoText(const QWidget* self)
+{
+    QWidget* f = QApplication::focusWidget();
+    if (!f || (f != self && !self->isAncestorOf(f) && !f->isAncestorOf(self)))
+        f = const_cast<QWidget*>(self);
+    if (const auto* line = qobject_cast<const QLineEdit*>(f))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(f))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(f))
+        return !text->isReadOnly();
+    return false;
+}
+
+}  // namespace
+
 QKeyEvent* FilterKeyPress(QWidget* self, QKeyEvent* e, const TKeyEvent& onKeyDown,
                           const TKeyPressEvent& onKeyPress, std::unique_ptr<QKeyEvent>& holder)
 {
+    if (typesIntoText(self)) {
+        const QString typed = e->matches(QKeySequence::Paste)
+                                  ? QGuiApplication::clipboard()->text()
+                                  : (e->modifiers() & Qt::ControlModifier ? QString() : e->text());
+        if (RefuseCharsNotHeld(typed))
+            return nullptr;
+    }
     auto* form = dynamic_cast<TForm*>(self->window());
     QPointer<QWidget> guard(self);
     const TShiftState shift = ShiftOf(e->modifiers());
@@ -466,6 +515,7 @@ bool LeaveTrackedInPlace(QWidget* self, FocusTracker& tracker, const TNotifyEven
 
 namespace {
 QPointer<QWidget> g_leftForClick;
+constexpr const char* kHelpButtonProperty = "ui.helpButton";
 }  // namespace
 
 void LeaveForClick(QWidget* field)
@@ -478,12 +528,20 @@ void ClickTakesNoField(QWidget* button)
     button->setProperty("takesNoField", true);
 }
 
+void MarkHelpButton(QWidget* button)
+{
+    button->setProperty(kHelpButtonProperty, true);
+    if (button->focusPolicy() & Qt::ClickFocus)
+        button->setFocusPolicy(Qt::TabFocus);
+}
+
 bool TakeFieldBeforeClick(QWidget* button)
 {
     if (!button || DialogShowing())
         return true;
     QWidget* window = button->window();
-    if (button->property("takesNoField").toBool()) {
+    if (button->property("takesNoField").toBool() ||
+        button->property(kHelpButtonProperty).toBool()) {
         g_leftForClick = nullptr;
         return true;
     }

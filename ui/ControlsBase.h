@@ -157,6 +157,17 @@ public:
 // the field left already.
 bool TakeFieldBeforeClick(QWidget* button);
 
+// Every text the user types feeds a file of the code page (rtl/CodePage.h):
+// a character it cannot hold is refused where it is typed or pasted, with
+// a message naming it; true when text held such a character.
+QString CharNotHeldMessage(const QString& character);
+bool RefuseCharsNotHeld(const QString& text);
+
+// A help button ("?") opens help and changes nothing: it opens over a field
+// that would refuse its text, so its click takes no field and a mouse click
+// on it leaves the keys where they are.
+void MarkHelpButton(QWidget* button);
+
 // The leaving of a control with a FocusTracker, run in place: its OnExit
 // as a Tab would run it; the keys staying there, the control counts as
 // still entered. False when the exit said something and kept the keys.

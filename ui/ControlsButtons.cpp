@@ -52,6 +52,16 @@ protected:
         ui::DrawFocusFrame(this, choiceFocusBox(this, QStyle::SE_RadioButtonFocusRect));
     }
 
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        // The click took the field that had the keys first, as a button's
+        // does; where the field refused its text, the item is not chosen
+        // (also one chosen already: nothing runs behind the message).
+        if (ui::FocusRefused() || !ui::TakeFieldBeforeClick(this))
+            return;
+        QRadioButton::mousePressEvent(e);
+    }
+
     void keyPressEvent(QKeyEvent* e) override
     {
         // A copy: the handler run after the key may rebuild the group.
@@ -232,6 +242,15 @@ TRadioButton::TRadioButton(const QString& caption, QWidget* parent)
     : TRadioButton(parent)
 {
     setText(caption);
+}
+
+void TRadioButton::mousePressEvent(QMouseEvent* e)
+{
+    // Taken as a button's click: the field that has the keys first.
+    QPointer<TRadioButton> self(this);
+    if (!ui::TakeFieldBeforeClick(this) || !self)
+        return;
+    TWinControlOf<QRadioButton>::mousePressEvent(e);
 }
 
 void TRadioButton::paintEvent(QPaintEvent* e)

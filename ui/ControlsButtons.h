@@ -120,6 +120,7 @@ public:
     TNotifyEvent OnClick;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 

@@ -710,6 +710,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
     if (navigationKey(k, false))
         return;
     const QChar ch = ui::KeyCharOf(k);
+    if (!ch.isNull() && ch.isPrint() && HasOption(goEditing) && ui::RefuseCharsNotHeld(k->text()))
+        return;
     if (!ch.isNull() && ch.isPrint() && HasOption(goEditing)) {
         const QString text(ch);
         const ui::TypingRunning typing(editor_);

@@ -2,6 +2,7 @@
 
 #include "ui/Dialogs.h"
 
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 
@@ -94,10 +95,21 @@ void MarkAllWorkKept(QWidget* anyControlOfWindow)
         w->setProperty(kTypedCasesProperty, QStringList{});
 }
 
-QString StartOverQuestion()
+QString WorkLostLine(const QString& about)
 {
-    return QStringLiteral("Die eingegebenen Daten sind nicht gespeichert und gehen verloren.\n"
-                          "Wollen Sie trotzdem neu beginnen?");
+    const QString data = about.isEmpty() ? QStringLiteral("Die eingegebenen Daten")
+                                         : QStringLiteral("Die eingegebenen Daten ") + about;
+    return data + QStringLiteral(" sind nicht gespeichert und gehen verloren.");
+}
+
+QString StartOverQuestion(const QString& about)
+{
+    return WorkLostLine(about) + QStringLiteral("\nWollen Sie trotzdem neu beginnen?");
+}
+
+QString OpenOverWorkQuestion()
+{
+    return WorkLostLine() + QStringLiteral("\nWollen Sie trotzdem die Datei öffnen?");
 }
 
 bool ConfirmStartOver(QWidget* anyControlOfWindow, const QString& question)
@@ -123,6 +135,83 @@ std::function<void()> StartOverClick(QWidget* anyControlOfWindow, std::function<
         if (ConfirmStartOver(anyControlOfWindow))
             start();
     };
+}
+
+namespace {
+
+// The sub-programs a window's bar has switched to, by name, and the one on show.
+class SubProgramBook : public QObject {
+public:
+    using QObject::QObject;
+    QHash<QString, SubProgram> known;
+    QString onShow;
+};
+
+SubProgramBook* findSubProgramBook(const QWidget* window)
+{
+    // No meta-object of its own: found by its type among the children.
+    if (window)
+        for (QObject* child : window->children())
+            if (auto* book = dynamic_cast<SubProgramBook*>(child))
+                return book;
+    return nullptr;
+}
+
+SubProgramBook* subProgramBook(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    if (SubProgramBook* book = findSubProgramBook(window))
+        return book;
+    return new SubProgramBook(window);
+}
+
+}  // namespace
+
+bool SwitchSubProgram(QWidget* anyControlOfWindow, const SubProgram& sub)
+{
+    QWidget* w = windowOf(anyControlOfWindow);
+    SubProgramBook* book = subProgramBook(w);
+    if (!book)
+        return true;
+    book->known.insert(sub.name, sub);
+    if (HasAnyTypedWork(w)) {
+        const SubProgram shown = book->known.value(book->onShow);
+        if (MessageDlgDefault(SubProgramQuestion(w), mtConfirmation, mbYesNo, mbNo) != mrYes)
+            return false;
+        MarkAllWorkKept(w);
+        if (shown.drop)
+            shown.drop();
+    }
+    book->onShow = sub.name;
+    SetWorkCase(w, sub.name);
+    return true;
+}
+
+std::function<void()> SubProgramClick(QWidget* anyControlOfWindow, SubProgram sub,
+                                      std::function<void()> start)
+{
+    // Known from the start, so that the question names it whichever way
+    // it came on show.
+    if (SubProgramBook* book = subProgramBook(windowOf(anyControlOfWindow)))
+        book->known.insert(sub.name, sub);
+    return [anyControlOfWindow, sub = std::move(sub), start = std::move(start)] {
+        if (SwitchSubProgram(anyControlOfWindow, sub))
+            start();
+    };
+}
+
+QString SubProgramOnShow(const QWidget* anyControlOfWindow)
+{
+    const QWidget* w = windowOf(anyControlOfWindow);
+    const SubProgramBook* book = findSubProgramBook(w);
+    return book ? book->onShow : QString();
+}
+
+QString SubProgramQuestion(const QWidget* anyControlOfWindow)
+{
+    const SubProgramBook* book = findSubProgramBook(windowOf(anyControlOfWindow));
+    return StartOverQuestion(book ? book->known.value(book->onShow).about : QString());
 }
 
 }  // namespace ui

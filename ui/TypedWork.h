@@ -40,8 +40,13 @@ void MarkWorkKept(QWidget* anyControlOfWindow, const QString& caseName);
 // Every case of the window: after leaving it, nothing is at stake.
 void MarkAllWorkKept(QWidget* anyControlOfWindow);
 
-// The question asked before typed work is dropped.
-QString StartOverQuestion();
+// The line every question before dropped work starts with; about names the
+// case ("zur Eigenfinanzierung"), empty for the case on screen.
+QString WorkLostLine(const QString& about = {});
+// The question asked before typed work is dropped (the case named by about).
+QString StartOverQuestion(const QString& about = {});
+// The question before an opened file replaces typed figures not saved.
+QString OpenOverWorkQuestion();
 
 // True when nothing typed is at stake, or the user confirms question (or
 // StartOverQuestion()) with "Ja"; "Nein" is the default button and Escape
@@ -54,5 +59,30 @@ bool ConfirmStartOverOf(QWidget* anyControlOfWindow, const QString& caseName,
 // The click handler of a button that starts a case over: start runs only
 // where ConfirmStartOver lets it.
 std::function<void()> StartOverClick(QWidget* anyControlOfWindow, std::function<void()> start);
+
+// A sub-program of a topic's bar: the case typing marks while it is on
+// show, the words that name it in the question ("zur Eigenfinanzierung"),
+// and what empties it (figures a form keeps while another sub-program is on
+// show; none where starting it again starts it empty).
+struct SubProgram {
+    QString name;
+    QString about;
+    std::function<void()> drop;
+};
+
+// Every switch of a topic's bar passes here, to another sub-program or to
+// the one on show again: while the window holds typed or evaluated work not
+// saved (a deletion counts), the question names the sub-program on show;
+// "Nein" (the default, also Escape) keeps it on show with all it holds, and
+// false is returned. "Ja" drops it for good (its drop runs, every mark of
+// the window goes) and sub becomes the case on show.
+bool SwitchSubProgram(QWidget* anyControlOfWindow, const SubProgram& sub);
+// The click of a bar button: start runs only where SwitchSubProgram lets it.
+std::function<void()> SubProgramClick(QWidget* anyControlOfWindow, SubProgram sub,
+                                      std::function<void()> start);
+// The sub-program on show ("" before the first switch).
+QString SubProgramOnShow(const QWidget* anyControlOfWindow);
+// The question a switch asks now: it names the sub-program on show.
+QString SubProgramQuestion(const QWidget* anyControlOfWindow);
 
 }  // namespace ui

@@ -144,9 +144,10 @@ TEST_F(CostStartOverTest, EverySubProgramButtonAsksBeforeTypedFiguresGo)
         const QStringList typed = Snapshot(form);
         ASSERT_NE(typed, fresh);
         script.no();
+        const QString question = ui::SubProgramQuestion(form);
         c.press();
         ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().text, question);
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_EQ(Snapshot(form), typed) << "\"Nein\" keeps every figure";
 

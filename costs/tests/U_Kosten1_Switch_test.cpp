@@ -287,7 +287,7 @@ TEST_F(FormKostenSwitchTest, ASwitchThatDropsTypedFiguresAsksFirst)
     script.no();
     form->ButtonVK->Click();
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().text, ui::StartOverQuestion(QStringLiteral("zur Vollkostenrechnung")));
     EXPECT_EQ(Kosten.KostenVoll.Bab.FM, 500) << "\"Nein\" keeps the sheet";
 }
 

@@ -578,10 +578,15 @@ TEST_F(DistributionStartOverTest, EveryStartOverButtonAsksKeepsAndThenStartsEmpt
             const QStringList before = Screen();
             script.clearShown();
             script.answer(k.escape);
+            // A switch of the bar names the sub-program on show.
+            const QString question =
+                k.question == startOver && !ui::SubProgramOnShow(form).isEmpty()
+                    ? ui::SubProgramQuestion(form)
+                    : k.question;
             k.press();
             processEvents();
             ASSERT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
-            EXPECT_EQ(script.last().text, k.question);
+            EXPECT_EQ(script.last().text, question);
             EXPECT_EQ(script.last().buttons, k.buttons);
             EXPECT_EQ(script.last().defaultButton, k.defaultButton);
             EXPECT_EQ(Screen(), before) << "refused: the screen shows what it showed";

@@ -11,6 +11,7 @@
 #include "shell/ReWeQuit.h"
 #include "testsupport/TopicFormFixture.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 #include <gtest/gtest.h>
@@ -257,8 +258,11 @@ TEST_F(ReWePrecisionTest, ButtonsThatStartOverAskFirst)
         c.type();
         ASSERT_TRUE(ui::HasTypedWork(form));
         script.no();
+        // A switch of the bar names the sub-program on show.
+        const QString question =
+            ui::InTopBar(c.button) ? ui::SubProgramQuestion(form) : ui::StartOverQuestion();
         c.button->Click();
-        ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+        ASSERT_EQ(script.texts(), QStringList{question});
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_TRUE(c.kept());
         script.yes();

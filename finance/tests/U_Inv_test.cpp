@@ -365,7 +365,7 @@ TEST_F(FormInvTest, RatesWithThreeDecimalsOpenAsSaved)
     script.fileName("zins.dyn").no();
     form->BitBtnDynLaden->Click();
     ASSERT_EQ(script.shown().size(), 2);
-    EXPECT_EQ(script.shown()[1].text, OpenOverWorkQuestion());
+    EXPECT_EQ(script.shown()[1].text, ui::OpenOverWorkQuestion());
     EXPECT_EQ(script.shown()[1].defaultButton, ui::mbNo);
     EXPECT_EQ(form->Edit2Dyn->Text(), "5");
     EXPECT_FALSE(form->BitBtnDynAus->Visible());
@@ -1622,7 +1622,8 @@ TEST_F(FormInvTest, ScreenButtonsAskBeforeTypedFiguresGoAndStartEmpty)
         form->RadioGroupDynArt->SetItemIndex(1);
         script.no();
         b.button->Click();
-        ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+        ASSERT_EQ(script.texts(), QStringList{ui::StartOverQuestion(
+                                      QStringLiteral("zur dynamischen Investitionsrechnung"))});
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_TRUE(form->PanelInvEin->Visible());
         EXPECT_EQ(form->EditInvSumme->Text(), "100000");

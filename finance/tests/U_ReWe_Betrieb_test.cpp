@@ -224,7 +224,8 @@ TEST_F(ReWeBetriebTest, TwoPeriodsThroughTablesChartAndPrint)
     script.yes();
     form->ButtonAfa->Click();
     EXPECT_FALSE(form->PanelBetrZahl->Visible());
-    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion(
+                                  QStringLiteral("zu den betrieblichen Kennzahlen"))});
 }
 
 // Evaluated with the keyboard: the focus goes from "Auswertung" into the

@@ -453,7 +453,8 @@ TEST_F(ReWeBilanzTest, NoEvaluationWithoutFiguresAndACancelledSaveIsTold)
     ReWe.ReWeDataFolder = data.path();
     QDir(data.path()).mkpath(QStringLiteral("Bilanz"));
     ui::DialogScript script;
-    ui::MarkWorkTyped(form);  // typed work of another sub-program
+    ui::MarkWorkTyped(form);  // typed work of another sub-program: the switch asks
+    script.yes();
     form->ButtonKennzahlen->Click();
     EXPECT_FALSE(form->BitBtn6->Visible());
     EXPECT_FALSE(form->BitBtnBilLoeschen->Visible());

@@ -631,8 +631,10 @@ namespace {
 
 // Going to another sub-program and back keeps the typed figures without a
 // question: nothing is lost. The screen's own button asks before it starts
-// over.
-TEST_F(FinanzBilanzTest, BackFromASiblingKeepsTheFiguresWithoutAQuestion)
+// A switch over a balance typed and not saved asks, naming it; "Nein" keeps
+// it, "Ja" drops it for good: back again, the entry starts empty. A balance
+// held in a file comes back as it was, without a question.
+TEST_F(FinanzBilanzTest, ASwitchOverTheBalanceAsksAndYesDropsItForGood)
 {
     ui::DialogScript script;
     form->ButtonKennzahlen->Click();
@@ -642,17 +644,33 @@ TEST_F(FinanzBilanzTest, BackFromASiblingKeepsTheFiguresWithoutAQuestion)
     form->BitBtnBilanzEinEnde->Click();
     ASSERT_TRUE(ui::HasTypedWork(form));
     const QString typed = form->StringGridBilAktiv->Cells(1, 1);
+    ASSERT_FALSE(typed.trimmed().isEmpty());
+
     script.clearShown();
+    script.no();
+    form->ButtonEigen->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{ui::StartOverQuestion(QStringLiteral("zu den Kennzahlen"))});
+    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
+    EXPECT_TRUE(form->PanelBilanz->Visible());
+
+    // Saved, it comes back without a question.
+    ui::MarkWorkKept(form);
     form->ButtonEigen->Click();
     form->ButtonKennzahlen->Click();
-    EXPECT_EQ(shownOf(script, ui::DialogKind::Confirmation), 0);
+    EXPECT_EQ(script.shown().size(), 1);
     EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
     EXPECT_TRUE(form->BitBtn6->Visible());
 
-    script.no();
+    ui::MarkWorkTyped(form);
+    script.yes();
+    form->ButtonEigen->Click();
+    EXPECT_EQ(script.shown().size(), 2);
     form->ButtonKennzahlen->Click();
-    EXPECT_EQ(shownOf(script, ui::DialogKind::Confirmation), 1);
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
+    EXPECT_EQ(script.shown().size(), 2);
+    EXPECT_TRUE(form->StringGridBilAktiv->Cells(1, 1).trimmed().isEmpty());
+    EXPECT_FALSE(form->BitBtn6->Visible());
+    EXPECT_EQ(form->SpinEditBilanz->Value(), 1);
 }
 
 // During the income statement entry the count stays on show, locked.

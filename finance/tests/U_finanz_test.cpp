@@ -401,7 +401,8 @@ TEST_F(FormFinanzTest, StartingOverAsksForTypedFiguresAndThenHoldsNothingOld)
         script.no();
         c.button->Click();
         ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().text, ui::SubProgramQuestion(form));
+        EXPECT_TRUE(script.last().text.contains(ui::SubProgramOnShow(form).left(5)));
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_EQ(c.field->Text().trimmed(), "4711");
         EXPECT_NE(c.choice->ItemIndex(), c.startItem);
@@ -418,9 +419,9 @@ TEST_F(FormFinanzTest, StartingOverAsksForTypedFiguresAndThenHoldsNothingOld)
     EXPECT_TRUE(f.EditMonZins->Visible());
 }
 
-// Figures typed in one sub-program stay at stake when another starts over,
-// also after the first was evaluated.
-TEST_F(FormFinanzTest, StartingOverOneSubProgramKeepsTheOthersAtStake)
+// A switch over a case typed and evaluated asks, naming it: "Nein" keeps it
+// on show as it stands, "Ja" drops it, and it comes back empty.
+TEST_F(FormFinanzTest, ASwitchOverAnEvaluatedCaseAsksAndYesDropsIt)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
@@ -429,25 +430,28 @@ TEST_F(FormFinanzTest, StartingOverOneSubProgramKeepsTheOthersAtStake)
     form->EditKredSumme->SetFocus();
     testing_ui::type("10000\r12\r\r0,5");
     form->BitBtnRaten->Click();
-    EXPECT_TRUE(form->PanelRateAus->Visible());
-    form->ButtonEigen->Click();
-    form->EditKapAgEin1->SetFocus();
-    testing_ui::type("1000000");
-    script.yes();
-    form->ButtonEigen->Click();
-    EXPECT_EQ(script.shown().size(), 1);
+    ASSERT_TRUE(form->PanelRateAus->Visible());
+    script.clearShown();
     script.no();
-    form->ButtonFremd->Click();
-    EXPECT_EQ(script.shown().size(), 2);
-    // "Nein" keeps the figures and shows them: the way back drops nothing.
-    EXPECT_TRUE(form->PanelRateEin->Visible());
+    form->ButtonEigen->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{ui::StartOverQuestion(QStringLiteral("zur Fremdfinanzierung"))});
+    EXPECT_TRUE(form->PanelRateAus->Visible());
     EXPECT_FALSE(form->PanelEigen->Visible());
     EXPECT_EQ(form->EditKredSumme->Text().trimmed(), "10000");
+
+    script.yes();
+    form->ButtonEigen->Click();
+    EXPECT_TRUE(form->PanelEigen->Visible());
+    script.clearShown();
+    form->ButtonFremd->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_EQ(form->EditKredSumme->Text(), " ");
 }
 
-// Typed figures, evaluated, then another sub-program and back: nothing of
-// them goes without a question, and "Nein" (the default) shows them again.
-TEST_F(FormFinanzTest, TheWayBackToASubProgramKeepsItsTypedFigures)
+// With figures typed on two sub-programs in turn, each switch names the
+// case it drops: the user answering for one never loses the other unasked.
+TEST_F(FormFinanzTest, EachSwitchNamesTheCaseItDrops)
 {
     testing_ui::showActive(form);
     ui::DialogScript script;
@@ -457,41 +461,33 @@ TEST_F(FormFinanzTest, TheWayBackToASubProgramKeepsItsTypedFigures)
     form->BitBtnEigenAus->Click();
     form->BitBtnEigenA1->Click();
     ASSERT_TRUE(form->PanelBlatt->Visible());
+    script.clearShown();
+    script.no();
     form->ButtonSelbst->Click();
-    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
-    EXPECT_TRUE(form->PanelAbschr->Visible());
-    // Something typed in the other sub-program is a case of its own.
+    EXPECT_EQ(script.texts(),
+              QStringList{ui::StartOverQuestion(QStringLiteral("zur Eigenfinanzierung"))});
+    EXPECT_EQ(form->EditKapAgEin1->Text().trimmed(), "1000000");
+    EXPECT_EQ(form->EditKapAgEin6->Text().trimmed(), "200");
+
+    script.yes();
+    form->ButtonSelbst->Click();
+    ASSERT_TRUE(form->PanelAbschr->Visible());
     form->EditAbschr1->SetFocus();
     testing_ui::type("10");
-
-    for (int round = 0; round < 2; ++round) {
-        script.clearShown();
-        script.no();
-        form->ButtonEigen->Click();
-        ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
-        EXPECT_TRUE(form->PanelEigenEin->Visible());
-        EXPECT_EQ(form->EditKapAgEin1->Text().trimmed(), "1000000");
-        EXPECT_EQ(form->EditKapAgEin6->Text().trimmed(), "200");
-        script.no();
-        form->ButtonSelbst->Click();
-        EXPECT_EQ(form->EditAbschr1->Text().trimmed(), "10");
-    }
-    // The figures kept evaluate as typed.
     script.clearShown();
     script.no();
     form->ButtonEigen->Click();
-    form->BitBtnEigenAus->Click();
-    EXPECT_EQ(script.shown().size(), 1);
-    EXPECT_DOUBLE_EQ(Finanz.Eigen.K1, 1200000);
-
+    EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion(
+                                  QStringLiteral("zu den Abschreibungsrückflüssen"))});
+    EXPECT_EQ(form->EditAbschr1->Text().trimmed(), "10");
     script.yes();
     form->ButtonEigen->Click();
-    EXPECT_EQ(form->EditKapAgEin1->Text(), " ");
-    script.no();
-    form->ButtonSelbst->Click();  // the other case still asks for its own
-    EXPECT_EQ(script.shown().size(), 3);
-    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(form->EditKapAgEin1->Text(), " ") << "dropped with the first \"Ja\"";
+    EXPECT_DOUBLE_EQ(Finanz.Eigen.K1, 0);
+    script.clearShown();
+    form->ButtonSelbst->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(form->EditAbschr1->Text(), " ");
 }
 
 // A choice that hides an entry asks before a typed figure of it goes:
@@ -650,6 +646,8 @@ TEST_F(FormFinanzTest, EnterMovesToTheNextVisibleField)
     EXPECT_TRUE(form->EditKapAgEin5->hasFocus());
     EXPECT_EQ(form->EditKapAgEin1->Text().trimmed(), "1000000");
 
+    ui::DialogScript script;
+    script.yes();  // the typed case goes with the switch
     form->ButtonSelbst->Click();
     form->RadioGroupAbschrArt->SetItemIndex(0);  // linear: no rate field
     EXPECT_FALSE(form->EditAbschr4->Visible());
@@ -748,7 +746,8 @@ TEST_F(FormFinanzTest, ChoicesFlippedOverTypedFiguresGiveTheTypedCase)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui::DialogScript script;
-        if (c.typedBefore)
+        // The case before goes with the switch (or the start over).
+        if (c.typedBefore || ui::HasAnyTypedWork(form))
             script.yes();
         c.type();
         c.evaluate();
@@ -763,8 +762,9 @@ TEST_F(FormFinanzTest, ChoicesFlippedOverTypedFiguresGiveTheTypedCase)
         c.evaluate();
         EXPECT_EQ(c.result(), typed);
     }
-    EXPECT_EQ(f.EditMonZins->Text(), "0,5");
-    EXPECT_EQ(f.EditKapAgEin6->Text(), "200");
+    // Each switch dropped the case before; the last one stands as typed.
+    EXPECT_EQ(f.EditMonZins->Text(), " ");
+    EXPECT_EQ(f.EditKapAgEin6->Text(), " ");
     EXPECT_EQ(f.EditAbschr4->Text(), "30");
 }
 

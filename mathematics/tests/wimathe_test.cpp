@@ -384,29 +384,42 @@ TEST_F(FormMatheTest, HelpByTabAndATextForEveryContext)
         EXPECT_TRUE(inFile.contains(c)) << c;
 }
 
-// "Rentenrechnung" and "Zinsrechnung" show their area with the figures it
-// kept: going to the other area and back loses nothing and asks nothing,
-// also after an evaluation.
-TEST_F(FormMatheTest, AnAreaButtonKeepsTheFiguresOfItsArea)
+// A switch between "Rentenrechnung" and "Zinsrechnung" over typed figures
+// asks, naming the area on show: "Nein" keeps it with its figures, "Ja"
+// drops them, and the area comes back with the form's start values. An
+// area with nothing typed comes and goes without a question.
+TEST_F(FormMatheTest, AnAreaSwitchOverTypedFiguresAsksAndYesEmptiesIt)
 {
     ui::DialogScript script;
     form->ButtonRente->Click();
+    form->ButtonZins->Click();
+    form->ButtonRente->Click();
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
     processEvents();
     form->EditR1_0->SetFocus();
     type(QStringLiteral("100"));
+    script.no();
     form->ButtonZins->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{ui::StartOverQuestion(QStringLiteral("zur Rentenrechnung"))});
+    EXPECT_EQ(form->EditR1_0->Text(), QStringLiteral("100"));
+    EXPECT_TRUE(form->EditR1_0->isVisible());
+
+    script.yes();
+    form->ButtonZins->Click();
+    ASSERT_TRUE(form->EditZ1_0->isVisible());
     form->EditZ1_0->SetFocus();
     type(QStringLiteral("2000"));
-    for (int round = 0; round < 2; ++round) {
-        form->ButtonRente->Click();
-        EXPECT_EQ(form->EditR1_0->Text(), QStringLiteral("100"));
-        EXPECT_TRUE(form->EditR1_0->isVisible());
-        form->ButtonZins->Click();
-        EXPECT_EQ(form->EditZ1_0->Text(), QStringLiteral("2000"));
-        EXPECT_TRUE(form->EditZ1_0->isVisible());
-    }
-    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join(" / ").toStdString();
-    // An area with nothing typed has the form's start values.
+    script.clearShown();
+    script.yes();
+    form->ButtonRente->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{ui::StartOverQuestion(QStringLiteral("zur Zinsrechnung"))});
+    EXPECT_EQ(form->EditR1_0->Text(), QString());
+    script.clearShown();
+    form->ButtonZins->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_NE(form->EditZ1_0->Text(), QStringLiteral("2000"));
     EXPECT_EQ(form->ComboBoxZ1_1->Text(), QStringLiteral("1"));
     EXPECT_EQ(form->EditD->Text(), QStringLiteral("0"));
 }
@@ -498,20 +511,21 @@ TEST_F(FormMatheTest, EveryChoiceThatDropsATypedFigureAsksFirst)
         EXPECT_TRUE(script.shown().isEmpty());
     }
 
-    // Figures typed in the annuities: a choice of the interest area that
-    // drops no figure of its own asks nothing, and the annuities' figures
-    // still ask when their area is emptied.
+    // Figures typed in the annuities go only with the switch's "Ja"; the
+    // interest area's choices then drop nothing and ask nothing.
     script.clearShown();
     rentenTab(form->TabSheetRgleich)();
     form->EditR1_0->SetFocus();
     type(QStringLiteral("1000"));
+    script.clearShown();
+    script.yes();
     zinsTab(form->TabSheetZTabelle)();
+    EXPECT_EQ(script.shown().size(), 1);
     form->RadioGroupZ1Gesucht->SetItemIndex(2);
     form->RadioGroupZ1Gesucht->SetItemIndex(1);
-    EXPECT_TRUE(script.shown().isEmpty());
     form->ButtonRente->Click();
-    EXPECT_TRUE(script.shown().isEmpty());
-    EXPECT_EQ(form->EditR1_0->Text(), "1000");
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(form->EditR1_0->Text(), "");
 }
 
 // Enter is this program's Tab: on every tab and for every sought quantity

@@ -7,6 +7,7 @@
 #include "rtl/Format.h"
 #include "rtl/Random.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
 #include <QTemporaryDir>
@@ -149,9 +150,12 @@ TEST_F(StartOverForm, ButtonsThatStartOverAskWhileFiguresAreTyped)
         script.clearShown();
 
         script.no();
+        // A switch of the bar names the sub-program on show.
+        const QString question =
+            ui::InTopBar(c.button()) ? ui::SubProgramQuestion(form) : ui::StartOverQuestion();
         c.button()->Click();
         ASSERT_EQ(script.shown().size(), 1);
-        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().text, question);
         EXPECT_EQ(script.last().defaultButton, ui::mbNo);
         EXPECT_TRUE(field->isVisible());
         EXPECT_EQ(field->Text(), typed);

@@ -10,7 +10,11 @@
 #include "ui/FieldLeftForClick.h"
 #include "ui/Grid.h"
 
+#include "rtl/CodePage.h"
+
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -254,4 +258,168 @@ TEST(ButtonTakesField, AButtonThatLeavesTheWindowTakesNoField)
     f.click(ClickKind::SpeedByMouse);
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(f.read, QStringLiteral("0/0/0/01.01.2026"));
+
+// A choice clicked acts on what the fields show as a button does: the
+// field is taken first, and a refusal stops the choice (also an item that
+// is chosen already: its handler does not run behind the message).
+TEST(ButtonTakesField, AChoiceClickedTakesTheFieldFirstAndARefusalStopsIt)
+{
+    struct Case {
+        TakenField field;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {{TakenField::CheckedLine, "7", false},
+                          {TakenField::CheckedLine, "abc", true},
+                          {TakenField::GridCell, "55", false},
+                          {TakenField::GridCell, "x", true}};
+    for (const bool chosenAlready : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(chosenAlready).arg(c.typed).toStdString());
+            ui::DialogScript script;
+            TakeFieldForm f;
+            auto* group = new TRadioGroup(&f.window);
+            group->SetBounds(250, 110, 200, 80);
+            group->SetItems({QStringLiteral("eins"), QStringLiteral("zwei")});
+            group->SetItemIndex(chosenAlready ? 1 : 0);
+            auto* single = new TRadioButton(QStringLiteral("einzeln"), &f.window);
+            single->SetBounds(250, 200, 120, 20);
+            int runs = 0;
+            group->OnClick = [&] {
+                f.read = f.shownFigures();
+                ++runs;
+            };
+            single->OnClick = [&] {
+                f.read = f.shownFigures();
+                ++runs;
+            };
+            ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+            for (QAbstractButton* item : {static_cast<QAbstractButton*>(group->Button(1)),
+                                          static_cast<QAbstractButton*>(single)}) {
+                f.read.clear();
+                runs = 0;
+                f.typeInto(c.field, QString::fromUtf8(c.typed));
+                script.clearShown();
+                testing_ui::mousePress(item, QPoint(6, item->height() / 2));
+                testing_ui::processEvents();
+                if (!c.refused) {
+                    EXPECT_TRUE(script.shown().isEmpty());
+                    if (runs)
+                        EXPECT_TRUE(f.read.contains(QString::fromUtf8(c.typed)))
+                            << f.read.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(script.shown().size(), 1);
+                EXPECT_EQ(runs, 0);
+                EXPECT_EQ(group->ItemIndex(), chosenAlready ? 1 : 0);
+                EXPECT_FALSE(single->Checked());
+                QWidget* field = f.field(c.field);
+                const QWidget* focused = QApplication::focusWidget();
+                EXPECT_TRUE(focused == field || field->isAncestorOf(focused));
+                // Corrected, the field lets the next click through.
+                f.typeInto(c.field, QStringLiteral("1"));
+            }
+        }
+    }
+}
+
+// Help changes nothing: it opens over a field that would refuse its text,
+// with no message and the typing kept as it stands.
+TEST(ButtonTakesField, AHelpButtonTakesNoField)
+{
+    ui::DialogScript script;
+    TakeFieldForm f;
+    auto* help = new TSpeedButton(&f.window);
+    help->SetBounds(250, 110, 25, 25);
+    auto* helpBit = new TBitBtn(QStringLiteral("?"), &f.window);
+    helpBit->SetBounds(280, 110, 25, 25);
+    int opened = 0;
+    help->OnClick = [&] { ++opened; };
+    helpBit->OnClick = [&] { ++opened; };
+    ui::MarkHelpButton(help);
+    ui::MarkHelpButton(helpBit);
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    f.typeInto(TakenField::CheckedLine, QStringLiteral("ab"));
+    testing_ui::mousePress(help, QPoint(12, 12));
+    help->Click();
+    testing_ui::mousePress(helpBit, QPoint(12, 12));
+    helpBit->Click();
+    testing_ui::processEvents();
+    EXPECT_EQ(opened, 4);
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_TRUE(f.line->hasFocus());
+    // Typing goes on where it stood.
+    testing_ui::type(QStringLiteral("c"));
+    EXPECT_EQ(f.line->Text(), QStringLiteral("abc"));
+}
+
+// A character the files' code page cannot hold is refused where it is
+// typed or pasted, in a line, a grid cell (open or not) and a memo, with a
+// message naming it; the code page's own characters go in.
+TEST(ButtonTakesField, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTyped)
+{
+    struct Case {
+        const char* typed;
+        const char* refused;  // the character named, empty: taken
+    };
+    const Case cases[] = {{"Łod", "Ł"}, {"Straße €", ""}, {"Œuvre", ""}, {"a😀b", "😀"}, {"są", "ą"}};
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString refused = QString::fromUtf8(c.refused);
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(rtl::FirstCharNotInWindows1252(typed), refused);
+        ui::DialogScript script;
+        QWidget window;
+        window.resize(400, 300);
+        auto* line = new TEdit(&window);
+        line->SetBounds(10, 10, 100, 21);
+        auto* grid = new TStringGrid(&window);
+        grid->SetBounds(10, 40, 200, 80);
+        grid->SetColCount(2);
+        grid->SetRowCount(2);
+        grid->SetOptions(grid->Options() | goEditing);
+        auto* memo = new TMemo(&window);
+        memo->SetBounds(10, 130, 200, 60);
+        ASSERT_TRUE(testing_ui::showAndWaitActive(&window));
+        const auto typeEach = [&typed](QWidget* target) {
+            for (qsizetype i = 0; i < typed.size(); ++i) {
+                const qsizetype n = typed[i].isHighSurrogate() ? 2 : 1;
+                const int code = n == 2 ? int(Qt::Key_unknown) : int(typed[i].toUpper().unicode());
+                QKeyEvent key(QEvent::KeyPress, code, Qt::NoModifier, typed.mid(i, n));
+                QApplication::sendEvent(
+                    QApplication::focusWidget() ? QApplication::focusWidget() : target, &key);
+                i += n - 1;
+            }
+        };
+        // The line, the grid without its editor open, the memo.
+        line->SetFocus();
+        typeEach(line);
+        grid->FocusCell(1, 1);
+        testing_ui::processEvents();
+        typeEach(grid);
+        memo->setFocus();
+        testing_ui::processEvents();
+        typeEach(memo);
+        QString kept = typed;
+        if (!refused.isEmpty())
+            kept.remove(refused);
+        EXPECT_EQ(line->Text(), kept);
+        EXPECT_EQ(grid->Cells(1, 1), kept);
+        EXPECT_EQ(memo->Text(), kept);
+        const QStringList expected =
+            refused.isEmpty() ? QStringList{} : QStringList(3, ui::CharNotHeldMessage(refused));
+        EXPECT_EQ(script.texts(), expected);
+    }
+    // Pasted text is refused whole.
+    ui::DialogScript script;
+    TakeFieldForm f;
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Łukasz"));
+    f.line->SetFocus();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(f.line, &paste);
+    EXPECT_EQ(f.line->Text(), QString());
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral(
+                                  "Das Zeichen \u201E\u0141\u201C kann nicht gespeichert werden.\n"
+                                  "Bitte ein anderes Zeichen verwenden.")});
 }
