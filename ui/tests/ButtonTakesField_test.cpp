@@ -258,6 +258,7 @@ TEST(ButtonTakesField, AButtonThatLeavesTheWindowTakesNoField)
     f.click(ClickKind::SpeedByMouse);
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_EQ(f.read, QStringLiteral("0/0/0/01.01.2026"));
+}
 
 // A choice clicked acts on what the fields show as a button does: the
 // field is taken first, and a refusal stops the choice (also an item that
