@@ -6,6 +6,7 @@
 #include "costs/ResultsHeld.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
+#include "rtl/TypedFigure.h"
 #include "shared/RecordNumber.h"
 #include "ui/ControlBuilders.h"
 #include "ui/TypedWork.h"
@@ -144,9 +145,9 @@ void TFormAbsatz::ChangeArticle()
     }
     const TArtikelSatz& a = articles[no - 1];
     showRecordPanel(no, a);
-    Edit2Satz->SetText(rtl::FloatToStr(a.Quantity));
-    Edit3Satz->SetText(rtl::FloatToStr(a.UnitPrice));
-    Edit4Satz->SetText(rtl::FloatToStr(a.VariableUnitCost));
+    Edit2Satz->SetText(rtl::EntryFigureText(a.Quantity, 0));
+    Edit3Satz->SetText(rtl::EntryFigureText(a.UnitPrice, 0));
+    Edit4Satz->SetText(rtl::EntryFigureText(a.VariableUnitCost, 0));
 }
 
 void TFormAbsatz::DeleteArticle()

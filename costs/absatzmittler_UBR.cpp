@@ -11,6 +11,7 @@
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 #include "shell/Kurs03.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
@@ -320,7 +321,7 @@ bool TFormAbsatz::askFixedCostFigure(const QString& caption, const QString& prom
     QList<TArtikelSatz> articles;
     if (Umsatz.ArticleFileOpen)
         articles = ReadArticleFile(Umsatz.ArticleFileName).Articles;
-    QString text = rtl::FloatToStr(Umsatz.FixedCosts);
+    QString text = rtl::EntryFigureText(Umsatz.FixedCosts, 0);
     const auto refusal = [&articles](const QString& typed) -> QString {
         if (const auto message = CheckSalesFixedCostText(typed))
             return *message;

@@ -5,6 +5,7 @@
 
 #include "distribution/Gewinn_Dateien.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
@@ -425,7 +426,7 @@ void TFormAG::BitBtnAGspeichernClick()
 
 void TFormAG::showAgValues()
 {
-    auto text = [](double v) { return rtl::FloatToStr(v); };
+    auto text = [](double v) { return rtl::EntryFigureText(v, 0); };
     EditNennwert->SetText(text(Ag.ParValue));
     EditStueck->SetText(QString::number(Ag.Shares));
     for (AgField f : {AgField::AG1, AgField::AG2, AgField::AG3, AgField::AG4, AgField::AG5,

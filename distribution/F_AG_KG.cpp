@@ -5,6 +5,7 @@
 
 #include "distribution/Gewinn_Dateien.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
@@ -388,10 +389,10 @@ void TFormAG::ShowKgPartner(int k)
     const TKgGesellschafter p = Kg.Partner[k - 1];
     for (QWidget* w : std::initializer_list<QWidget*>{EditKG7, CheckBoxKGVerguetung, Label29})
         w->setVisible(!p.Limited);
-    EditKGAnteil->SetText(rtl::FloatToStr(p.Share));
-    EditKG5->SetText(rtl::FloatToStr(p.Capital));
-    EditKG6->SetText(rtl::FloatToStr(p.Outstanding));
-    EditKG7->SetText(rtl::FloatToStr(p.Fee));
+    EditKGAnteil->SetText(rtl::EntryFigureText(p.Share, 0));
+    EditKG5->SetText(rtl::EntryFigureText(p.Capital, 0));
+    EditKG6->SetText(rtl::EntryFigureText(p.Outstanding, 0));
+    EditKG7->SetText(rtl::EntryFigureText(p.Fee, 0));
     CheckBoxKGVerguetung->SetChecked(p.FeePaidOut);
     if (RadioGroupKGArt->ItemIndex() != (p.Limited ? 1 : 0)) {
         auto handler = std::move(RadioGroupKGArt->OnClick);
@@ -459,7 +460,7 @@ void TFormAG::BitBtnKGAusClick()
     // field shows what counts.
     for (int i = 0; i < Kg.Partners; ++i)
         Kg.Partner[i].Share = KgShareForEvaluation(Kg.Partner[i].Share, Kg.Partner[i].Limited);
-    EditKGAnteil->SetText(rtl::FloatToStr(Kg.Partner[KgCurrent - 1].Share));
+    EditKGAnteil->SetText(rtl::EntryFigureText(Kg.Partner[KgCurrent - 1].Share, 0));
     if (!readNumberField(EditKG1, Kg.P))
         return;
     if (Kg.P < 0) {
@@ -551,12 +552,12 @@ void TFormAG::BitBtnKGLadenClick()
     SpinEditKGGanz->SetValue(Kg.Partners);
     EditKGJahr->SetText(QString::number(Kg.Year));
     kgYearExit();
-    EditKG1->SetText(rtl::FloatToStr(Kg.P));
-    EditKG2->SetText(rtl::FloatToStr(Kg.iK));
-    EditKG3->SetText(rtl::FloatToStr(Kg.iE));
-    EditKG4->SetText(rtl::FloatToStr(Kg.iA));
+    EditKG1->SetText(rtl::EntryFigureText(Kg.P, 0));
+    EditKG2->SetText(rtl::EntryFigureText(Kg.iK, 0));
+    EditKG3->SetText(rtl::EntryFigureText(Kg.iE, 0));
+    EditKG4->SetText(rtl::EntryFigureText(Kg.iA, 0));
     LabelKGGnr->SetCaption(QStringLiteral("1"));
     ShowKgPartner(1);
-    KgDeposits->Amount->SetText(rtl::FloatToStr(Kg.Partner[0].DepositAmounts[0]));
-    KgWithdrawals->Amount->SetText(rtl::FloatToStr(Kg.Partner[0].WithdrawalAmounts[0]));
+    KgDeposits->Amount->SetText(rtl::EntryFigureText(Kg.Partner[0].DepositAmounts[0], 0));
+    KgWithdrawals->Amount->SetText(rtl::EntryFigureText(Kg.Partner[0].WithdrawalAmounts[0], 0));
 }

@@ -3,6 +3,7 @@
 #include "distribution/PartnerInterest.h"
 
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
@@ -110,7 +111,7 @@ void TPartnerList::showEntry()
 {
     if (!amounts_ || current_ < 1 || current_ > count_)
         return;
-    Amount->SetText(rtl::FloatToStr(amounts_[current_ - 1]));
+    Amount->SetText(rtl::EntryFigureText(amounts_[current_ - 1], 0));
     // A new entry starts at the year's first day; a stored date shows as
     // stored, also one the year no longer holds (the year was changed
     // under it): that one is refused by name until a date of the year is

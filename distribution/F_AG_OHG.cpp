@@ -5,6 +5,7 @@
 
 #include "distribution/Gewinn_Dateien.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 #include "ui/ControlBuilders.h"
 #include "ui/Dialogs.h"
 
@@ -284,9 +285,9 @@ void TFormAG::StoreOhgPartner(int k)
 void TFormAG::ShowOhgPartner(int k)
 {
     const TOhgGesellschafter p = Ohg.Partner[k - 1];
-    EditOHGKap->SetText(rtl::FloatToStr(p.Capital));
-    EditOHGausstehendeEinlagen->SetText(rtl::FloatToStr(p.Outstanding));
-    EditOHGVerg->SetText(rtl::FloatToStr(p.Fee));
+    EditOHGKap->SetText(rtl::EntryFigureText(p.Capital, 0));
+    EditOHGausstehendeEinlagen->SetText(rtl::EntryFigureText(p.Outstanding, 0));
+    EditOHGVerg->SetText(rtl::EntryFigureText(p.Fee, 0));
     CheckBoxVerguetung->SetChecked(p.FeePaidOut);
     SpinEditOHGEinzahl->SetValue(p.Deposits);
     SpinEditOHGEntzahl->SetValue(p.Withdrawals);
@@ -419,11 +420,11 @@ void TFormAG::BitBtnLadenClick()
     SpinEditOHGGanz->SetValue(partners);
     EditOHGJahr->SetText(QString::number(Ohg.Year));
     ohgYearExit();
-    EditOHGGewinn->SetText(rtl::FloatToStr(Ohg.P));
-    EditOHGZinsKap->SetText(rtl::FloatToStr(Ohg.iK));
-    EditOHGZinsEntn->SetText(rtl::FloatToStr(Ohg.iE));
-    EditOHGausZins->SetText(rtl::FloatToStr(Ohg.iA));
+    EditOHGGewinn->SetText(rtl::EntryFigureText(Ohg.P, 0));
+    EditOHGZinsKap->SetText(rtl::EntryFigureText(Ohg.iK, 0));
+    EditOHGZinsEntn->SetText(rtl::EntryFigureText(Ohg.iE, 0));
+    EditOHGausZins->SetText(rtl::EntryFigureText(Ohg.iA, 0));
     LabelGnr->SetCaption(QStringLiteral("1"));
     ShowOhgPartner(1);
-    OhgDeposits->Amount->SetText(rtl::FloatToStr(Ohg.Partner[0].DepositAmounts[0]));
+    OhgDeposits->Amount->SetText(rtl::EntryFigureText(Ohg.Partner[0].DepositAmounts[0], 0));
 }

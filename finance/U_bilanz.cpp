@@ -3,6 +3,7 @@
 #include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -678,7 +679,7 @@ bool BilanzFigureHeld(double v)
 BilanzEntryGrids BilanzGridsFromSlots(const BalanceAnalysisState& s)
 {
     BilanzEntryGrids g;
-    auto text = [](double v) { return rtl::FloatToStr(v); };
+    auto text = [](double v) { return rtl::EntryFigureText(v, 0); };
     const auto& expenseSlots = kBilExpenseSlots;
     const auto& earningSlots = kBilEarningSlots;
     for (int c = 0; c < BilanzMaxCompanies; ++c) {

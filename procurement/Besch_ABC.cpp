@@ -9,6 +9,7 @@
 #include "rtl/Format.h"
 #include "rtl/HeldDigits.h"
 #include "rtl/Paths.h"
+#include "rtl/TypedFigure.h"
 #include "shared/KostenGridTable.h"
 #include "shared/RecordNumber.h"
 #include "shared/SheetLayout.h"
@@ -483,8 +484,8 @@ void TFormBeschaffung::ChangeMaterial()
     }
     const TMaterialSatz& m = materials[no - 1];
     showRecordPanel(no, m);
-    Edit2Satz->SetText(rtl::FloatToStr(m.Verbrauch));
-    Edit3Satz->SetText(rtl::FloatToStr(m.Bezugspreis));
+    Edit2Satz->SetText(rtl::EntryFigureText(m.Verbrauch, 0));
+    Edit3Satz->SetText(rtl::EntryFigureText(m.Bezugspreis, 0));
 }
 
 void TFormBeschaffung::DeleteMaterial()

@@ -9,6 +9,7 @@
 #include "procurement/BeschButtons.h"
 #include "rtl/Format.h"
 #include "rtl/Paths.h"
+#include "rtl/TypedFigure.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
 #include "ui/DigitsHeld.h"
@@ -640,7 +641,7 @@ void TFormBeschaffung::RadioGroupKennzahlZinsClick()
     if (RadioGroupKennzahlZins->ItemIndex() != 0) {
         // Not evaluated while not known, but offered again when it is.
         if (k.YearInterestPercent > 0)
-            kennzahlRateOffered = rtl::FloatToStr(k.YearInterestPercent);
+            kennzahlRateOffered = rtl::EntryFigureText(k.YearInterestPercent, 0);
         k.YearInterestPercent = 0;
         return;
     }
@@ -921,7 +922,7 @@ void TFormBeschaffung::BitBtnKennzahlEndBestandClick()
             };
         }
         edit->SetBounds(left + 150, top, 75, 20);
-        edit->SetText(rtl::FloatToStr(k.StockMatrix[j + 1][k.CurrentArticle]));
+        edit->SetText(rtl::EntryFigureText(k.StockMatrix[j + 1][k.CurrentArticle], 0));
         edit->Show();
         edit->raise();
     }

@@ -2,6 +2,7 @@
 
 #include "procurement/BeschFigures.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 bool ReadOffer(AngebotState& s, int n, const AngebotFields& in)
 {
@@ -49,7 +50,7 @@ AngebotFields ShowOffer(const AngebotState& s, int n)
                              s.OfferSurchargePct[n], s.OfferCashDiscountPct[n],
                              s.OfferPacking[n],      s.OfferTransport[n]};
     for (int k = 0; k < 6; ++k)
-        f.text[k + 1] = rtl::FloatToStr(values[k]);
+        f.text[k + 1] = rtl::EntryFigureText(values[k], 0);
     f.packingIsPct = s.OfferPackingIsPct[n];
     f.transportIsPct = s.OfferTransportIsPct[n];
     return f;

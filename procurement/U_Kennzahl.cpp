@@ -334,7 +334,7 @@ int FirstArticleNotTaken(const KennzahlState& s)
 KennzahlFields ArticleFieldTexts(const KennzahlState& s, int i)
 {
     KennzahlFields f;
-    f.text[1] = KennzahlNumber(s.StockMatrix[1][i]);
+    f.text[1] = rtl::EntryFigureText(s.StockMatrix[1][i], 0);
     f.text[2] = QString::number(s.EndStockCount[i]);
     const double values[] = {
         s.AvgStock[i],        s.GoodsUsed[i],           s.StockAtStart[i],
@@ -342,7 +342,7 @@ KennzahlFields ArticleFieldTexts(const KennzahlState& s, int i)
         s.EnteredOverhead[i], s.EnteredOverheadRate[i], s.EnteredProfitMarkup[i],
         s.PricePerUnit[i]};
     for (int k = 0; k < 10; ++k)
-        f.text[3 + k] = KennzahlNumber(values[k]);
+        f.text[3 + k] = rtl::EntryFigureText(values[k], 0);
     f.priceVisible = s.PricePerUnit[i] > 0;
     return f;
 }

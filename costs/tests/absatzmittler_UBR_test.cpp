@@ -438,6 +438,17 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     changed.VariableUnitCost = 7.5;
     DeriveArticleFigures(changed);
     EXPECT_EQ(testsupport::ReadAll(file).mid(2 * 344, 344), ArticleToRecord(changed).Bytes());
+    // A tiny figure is shown again as typed, not in exponent form.
+    script.input("3");
+    Choose(5);
+    form->Edit4Satz->SetText(QStringLiteral("0,0000001"));
+    form->BitBtnSatzEnde->Click();
+    script.input("3");
+    Choose(5);
+    EXPECT_EQ(form->Edit4Satz->Text(), "0,0000001");
+    form->Edit4Satz->SetText(QStringLiteral("7,5"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_EQ(testsupport::ReadAll(file).mid(2 * 344, 344), ArticleToRecord(changed).Bytes());
 
     // Numbers not in the file change nothing, a cancelled box says nothing;
     // record 1 is deleted after the question naming it, "Nein" keeps it.

@@ -98,6 +98,11 @@ TEST_F(AngebotUnit, BadFieldStoresNothingOfTheOffer)
     const AngebotFields shown = ShowOffer(s, 3);
     EXPECT_EQ(shown.text, offer1().text);
     EXPECT_TRUE(shown.packingIsPct);
+    // Tiny figures are shown as figures the field reads, not in exponent form.
+    s.OfferListPrice[3] = 0.0000001;
+    s.OfferDiscountPct[3] = 0.00001;
+    EXPECT_EQ(ShowOffer(s, 3).text[1], "0,0000001");
+    EXPECT_EQ(ShowOffer(s, 3).text[2], "0,00001");
 }
 
 }  // namespace
