@@ -29,6 +29,8 @@
 #include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,7 +55,9 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        menu = testsupport::NewStandByMenu();
+        // A folder of its own: a topic opened here may make its data folders,
+        // and no other test must find them.
+        menu = testsupport::NewStandByMenu(QStringLiteral("/opt/quarvel"), dataDir.path());
     }
     void TearDown() override
     {
@@ -62,6 +66,8 @@ protected:
         testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
+
+    QTemporaryDir dataDir;
 
     // The sub-program buttons of the form's top bar, in their order.
     static QList<TButton*> barButtons(TForm* form)
