@@ -29,6 +29,8 @@
 #include "ui/FocusGuard.h"
 #include "ui/TypedWork.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +56,10 @@ protected:
     {
         CleanState::SetUp();
         menu = testsupport::NewStandByMenu();
+        // Sub-programs make their folders below the data folder: a
+        // temporary one, not the stand-by menu's made-up folder.
+        ASSERT_TRUE(dataDir.isValid());
+        menu->DataDir = dataDir.path();
     }
     void TearDown() override
     {
@@ -93,6 +99,7 @@ protected:
     }
 
     TAboutBox* menu = nullptr;
+    QTemporaryDir dataDir;
 };
 
 TEST_F(SubProgramSwitch, EverySwitchOverTypedFiguresAsksNamingTheCaseAndYesDropsIt)
