@@ -440,6 +440,9 @@ void BalanceScreen::ButtonKennzahlenClick()
         c_.SpinEditBilanz->SetValue(1);
         SpinEditBilanzChange();
     } else {
+        // The grids may show the evaluation's tables: the entry grids are
+        // laid out again from the figures held, row by row.
+        fillInputGrids();
         c_.BitBtn6->Show();
         c_.BitBtnBilLoeschen->Show();
     }

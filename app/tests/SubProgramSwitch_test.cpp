@@ -55,9 +55,11 @@ protected:
     void SetUp() override
     {
         CleanState::SetUp();
-        // A folder of its own: a topic opened here may make its data folders,
-        // and no other test must find them.
-        menu = testsupport::NewStandByMenu(QStringLiteral("/opt/quarvel"), dataDir.path());
+        menu = testsupport::NewStandByMenu();
+        // Sub-programs make their folders below the data folder: a
+        // temporary one, not the stand-by menu's made-up folder.
+        ASSERT_TRUE(dataDir.isValid());
+        menu->DataDir = dataDir.path();
     }
     void TearDown() override
     {
@@ -66,8 +68,6 @@ protected:
         testsupport::DeleteStandByMenu(menu);
         CleanState::TearDown();
     }
-
-    QTemporaryDir dataDir;
 
     // The sub-program buttons of the form's top bar, in their order.
     static QList<TButton*> barButtons(TForm* form)
@@ -99,6 +99,7 @@ protected:
     }
 
     TAboutBox* menu = nullptr;
+    QTemporaryDir dataDir;
 };
 
 TEST_F(SubProgramSwitch, EverySwitchOverTypedFiguresAsksNamingTheCaseAndYesDropsIt)

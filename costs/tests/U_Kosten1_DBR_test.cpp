@@ -327,6 +327,54 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     EXPECT_EQ(form->SpinEditDBRZahl->Value(), 2);
 }
 
+// A deletion is work not saved: after a saved programme is opened and a
+// product deleted, a switch asks naming the sub-program; "Nein" keeps the
+// programme as it stands, "Ja" drops it and it comes back empty.
+TEST_F(FormKostenDbrTest, ASwitchOverADeletionAsks)
+{
+    QTemporaryDir dir;
+    Kosten.KostenFolder = dir.path();
+    QDir(dir.path()).mkdir(QStringLiteral("dbr"));
+    ui::DialogScript script;
+    EnterTwoProducts();
+    const QString path = dir.filePath(QStringLiteral("dbr/drei.dbr"));
+    script.fileName(path);
+    form->BitBtnDBRSpeichern->Click();
+    form->ButtonDBR->Click();
+    script.fileName(path);
+    form->BitBtnDBRLaden->Click();
+    ASSERT_FALSE(ui::HasTypedWork(form));
+    form->BitBtnDBRAus->Click();
+    script.clearShown();
+    form->ButtonHandKalk->Click();  // opened and evaluated only: nothing to lose
+    EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+    form->ButtonDBR->Click();
+    script.fileName(path);
+    form->BitBtnDBRLaden->Click();
+    form->BitBtnDBRAus->Click();
+    script.input(QStringLiteral("2"));
+    form->RadioGroupDBR->SetItemIndex(4);
+    ASSERT_EQ(Kosten.KostenDbr.Count, 1);
+
+    script.clearShown();
+    script.no();
+    form->ButtonHandKalk->Click();
+    EXPECT_EQ(script.texts(),
+              QStringList{ui::StartOverQuestion(QStringLiteral("zur Deckungsbeitragsrechnung"))});
+    EXPECT_TRUE(form->PanelDBR->Visible());
+    EXPECT_EQ(Kosten.KostenDbr.Count, 1);
+    script.yes();
+    form->ButtonHandKalk->Click();
+    EXPECT_TRUE(form->PanelHkalk->Visible());
+    script.clearShown();
+    form->ButtonDBR->Click();
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_FALSE(ui::HasTypedWork(form));
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+    EXPECT_EQ(Kosten.KostenDbr.Products[0].Name.trimmed(), QString());
+    EXPECT_FALSE(form->BitBtnDBRAus->Visible());
+}
+
 // A programme corrected after its first evaluation, saved, reopened, taken
 // back to the entry and evaluated unchanged gives the corrected figures.
 TEST_F(FormKostenDbrTest, ACorrectedProgrammeReopensCorrected)

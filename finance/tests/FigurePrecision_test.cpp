@@ -247,6 +247,14 @@ TEST_F(ReWePrecisionTest, ButtonsThatStartOverAskFirst)
         {"Betriebliche Kennzahlen", typeAfa, f.ButtonBetrieb,
          [&f] { return f.PanelAfa->Visible(); }},
         {"Kostenrechnung", typeAfa, f.ButtonKosten, [&f] { return f.PanelAfa->Visible(); }},
+        // A linear plan evaluated, then the balance analysis.
+        {"Jahresabschlußanalyse after an evaluated plan",
+         [&f, typeAfa] {
+             typeAfa();
+             testing_ui::type(QStringLiteral("\r5"));
+             f.BitBtnAfaAus->Click();
+         },
+         f.ButtonKennzahlen, [&f] { return f.PanelAfaAus->Visible(); }},
         {"Jahresabschlußanalyse", typeBalance, f.ButtonKennzahlen,
          [&f] { return f.StringGridBilAktiv->Cells(1, 1) == "400"; }},
         {"Löschen", typeBalance, f.BitBtnBilLoeschen,

@@ -654,13 +654,27 @@ TEST_F(FinanzBilanzTest, ASwitchOverTheBalanceAsksAndYesDropsItForGood)
     EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
     EXPECT_TRUE(form->PanelBilanz->Visible());
 
-    // Saved, it comes back without a question.
+    // Saved and evaluated, it comes back without a question, each figure in
+    // its own row.
+    const auto column = [](const TStringGrid* g) {
+        QStringList cells;
+        for (int r = 1; r < g->RowCount(); ++r)
+            cells << g->Cells(1, r);
+        return cells;
+    };
+    const QStringList assets = column(form->StringGridBilAktiv);
+    const QStringList liabilities = column(form->StringGridBilPassiv);
     ui::MarkWorkKept(form);
+    form->BitBtn6->Click();
     form->ButtonEigen->Click();
     form->ButtonKennzahlen->Click();
-    EXPECT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(form->StringGridBilAktiv->Cells(1, 1), typed);
+    EXPECT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
     EXPECT_TRUE(form->BitBtn6->Visible());
+    form->BitBtn3->Click();
+    EXPECT_EQ(column(form->StringGridBilAktiv), assets);
+    EXPECT_EQ(column(form->StringGridBilPassiv), liabilities);
+    form->BitBtnBilanzEinEnde->Click();
+    EXPECT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
 
     ui::MarkWorkTyped(form);
     script.yes();

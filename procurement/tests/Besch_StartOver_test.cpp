@@ -298,6 +298,28 @@ TEST_F(StartOverForm, KeptGameGivesTheKeysBackToTheOrderField)
     EXPECT_EQ(Field(1)->Text(), "2000");
 }
 
+// A game whose entry fields are gone (played to its end, its results on
+// show) still holds the typed orders: "Spielart wechseln" and "Neu" ask.
+TEST_F(StartOverForm, AGamePlayedToItsEndAsksBeforeItGoes)
+{
+    playDispo2Order();
+    form->ButtonFLoeschClick();  // no entry field left, as after the last period
+    ASSERT_FALSE(Field(1));
+    for (TBitBtn* button : {form->BitBtnArt2, form->BitBtnDispo2Neu}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        ui::DialogScript script;
+        script.no();
+        button->Click();
+        EXPECT_EQ(script.texts(), QStringList{ui::StartOverQuestion()});
+        EXPECT_TRUE(ui::HasTypedWork(form));
+    }
+    ui::DialogScript script;
+    script.yes();
+    form->BitBtnArt2->Click();
+    EXPECT_TRUE(form->PanelDispoWahl->isVisible());
+    EXPECT_FALSE(ui::HasTypedWork(form));
+}
+
 // Enter goes on in the order of the screen, as Tab does: from each field
 // shown to the next one below it or right of it on its row, in every entry
 // of the procurement form and with each choice that changes its fields.
