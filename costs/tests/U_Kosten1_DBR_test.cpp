@@ -336,7 +336,16 @@ TEST_F(FormKostenDbrTest, ASwitchOverADeletionAsks)
     Kosten.KostenFolder = dir.path();
     QDir(dir.path()).mkdir(QStringLiteral("dbr"));
     ui::DialogScript script;
-    EnterTwoProducts();
+    // Three products: a deletion leaves the least programme of two.
+    form->ButtonDBR->Click();
+    form->SpinEditDBRZahl->SetValue(3);
+    form->BitBtnDBREin->Click();
+    const QStringList rows[] = {
+        {"A", "100", "10", "6"}, {"B", "100", "9", "6"}, {"C", "50", "20", "10"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            TypeCell(c, r + 2, rows[r][c - 1]);
+    form->BitBtnDatenEin->Click();
     const QString path = dir.filePath(QStringLiteral("dbr/drei.dbr"));
     script.fileName(path);
     form->BitBtnDBRSpeichern->Click();
@@ -354,7 +363,7 @@ TEST_F(FormKostenDbrTest, ASwitchOverADeletionAsks)
     form->BitBtnDBRAus->Click();
     script.input(QStringLiteral("2"));
     form->RadioGroupDBR->SetItemIndex(4);
-    ASSERT_EQ(Kosten.KostenDbr.Count, 1);
+    ASSERT_EQ(Kosten.KostenDbr.Count, 2);
 
     script.clearShown();
     script.no();
@@ -362,7 +371,7 @@ TEST_F(FormKostenDbrTest, ASwitchOverADeletionAsks)
     EXPECT_EQ(script.texts(),
               QStringList{ui::StartOverQuestion(QStringLiteral("zur Deckungsbeitragsrechnung"))});
     EXPECT_TRUE(form->PanelDBR->Visible());
-    EXPECT_EQ(Kosten.KostenDbr.Count, 1);
+    EXPECT_EQ(Kosten.KostenDbr.Count, 2);
     script.yes();
     form->ButtonHandKalk->Click();
     EXPECT_TRUE(form->PanelHkalk->Visible());
