@@ -9,10 +9,15 @@ QString EigenFremdMoney(double v)
     return rtl::Format(QStringLiteral("%15.2m"), {v});
 }
 
+// Quantities read with thousands points, as on the plant comparison.
+QString EigenFremdQuantity(std::int64_t quantity)
+{
+    return rtl::Format(QStringLiteral("%5.0n"), {double(quantity)});
+}
+
 QString EigenFremdQuantityCost(int quantity, double cost)
 {
-    return rtl::Format(QStringLiteral("%5d"), {quantity}) + QStringLiteral(" Stück kosten ")
-           + EigenFremdMoney(cost);
+    return EigenFremdQuantity(quantity) + QStringLiteral(" Stück kosten ") + EigenFremdMoney(cost);
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
                           QStringLiteral("Kosten Fremdbezug")};
     for (int i = 1; i <= CostCompareTableRows; ++i) {
         const std::int64_t q = out.Step * i;
-        t.rows << QStringList{rtl::Format(QStringLiteral("%5d"), {q}),
+        t.rows << QStringList{EigenFremdQuantity(q),
                               EigenFremdMoney(double(q) * in.VariableCostOwn + in.FixedCostOwn),
                               EigenFremdMoney(double(q) * in.VariableCostBuy)};
     }

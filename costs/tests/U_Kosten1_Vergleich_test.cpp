@@ -126,7 +126,7 @@ TEST_F(FormKostenVergleichTest, MakeOrBuyFromTheKeysToChartPrintAndExport)
     EXPECT_EQ(form->PanelEigenFremd->Height(), form->PanelEigenFremdAus->Height() + 27);
     EXPECT_EQ(form->LabelEigenFremdAus1->Caption(), "Kritische Stückzahl:           247,3");
     EXPECT_EQ(form->LabelEigenfremdAus3->Caption(),
-              "Kosten Eigenfertigung:  5000 Stück kosten    788.000,00 €");
+              "Kosten Eigenfertigung: 5.000 Stück kosten    788.000,00 €");
     for (const TLabel* l : {form->LabelEigenFremdAus1, form->LabelEigenFremdAus2,
                             form->LabelEigenfremdAus3, form->LabelEigenfremdAus4})
         ExpectUnclipped(l);
@@ -134,7 +134,7 @@ TEST_F(FormKostenVergleichTest, MakeOrBuyFromTheKeysToChartPrintAndExport)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich Eigenfertigung / Fremdbezug");
     ASSERT_EQ(form->StringGrid->RowCount(), 21);
     EXPECT_EQ(form->StringGrid->Cells(0, 1), "   50");
-    EXPECT_EQ(form->StringGrid->Cells(0, 20), " 1000");
+    EXPECT_EQ(form->StringGrid->Cells(0, 20), "1.000");
     EXPECT_EQ(form->StringGrid->Cells(2, 20), "   246.000,00 €");
 
     ChartDrawnAndRedrawn(form->BitBtnGrafik, 501, "Vergleich Eigen- / Fremdfertigung");

@@ -29,15 +29,15 @@ TEST_F(KostenVG, MakeOrBuyWorkedExample)
     EXPECT_EQ(out.Labels,
               (QStringList{QStringLiteral("Kritische Stückzahl:           247,3"),
                            QStringLiteral("Kosten bei kritischer Stückzahl:     60.838,71 €"),
-                           QStringLiteral("Kosten Eigenfertigung:  5000 Stück kosten    788.000,00 €"),
-                           QStringLiteral("Kosten bei Fremdbezug:  5000 Stück kosten  1.230.000,00 €")}));
+                           QStringLiteral("Kosten Eigenfertigung: 5.000 Stück kosten    788.000,00 €"),
+                           QStringLiteral("Kosten bei Fremdbezug: 5.000 Stück kosten  1.230.000,00 €")}));
     EXPECT_EQ(out.PrintList,
               (QStringList{QStringLiteral("Kritische Stückzahl: "), QStringLiteral("          247,3"),
                            QStringLiteral("Kosten bei kritischer Stückzahl: "),
                            QStringLiteral("    60.838,71 €"), QStringLiteral("Kosten Eigenfertigung: "),
-                           QStringLiteral(" 5000 Stück kosten    788.000,00 €"),
+                           QStringLiteral("5.000 Stück kosten    788.000,00 €"),
                            QStringLiteral("Kosten bei Fremdbezug: "),
-                           QStringLiteral(" 5000 Stück kosten  1.230.000,00 €")}));
+                           QStringLiteral("5.000 Stück kosten  1.230.000,00 €")}));
 
     const KostenGridTable& t = out.Table;
     EXPECT_EQ(t.title, QStringLiteral("Vergleich Eigenfertigung / Fremdbezug"));
@@ -49,7 +49,7 @@ TEST_F(KostenVG, MakeOrBuyWorkedExample)
                                       QStringLiteral("Kosten Fremdbezug")}));
     EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("   50"), QStringLiteral("    30.650,00 €"),
                                       QStringLiteral("    12.300,00 €")}));
-    EXPECT_EQ(t.rows[20], (QStringList{QStringLiteral(" 1000"), QStringLiteral("   176.000,00 €"),
+    EXPECT_EQ(t.rows[20], (QStringList{QStringLiteral("1.000"), QStringLiteral("   176.000,00 €"),
                                        QStringLiteral("   246.000,00 €")}));
 }
 
