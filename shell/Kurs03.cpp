@@ -875,8 +875,11 @@ void TBlatt::Line(double x1, double y1, double x2, double y2)
 void TBlatt::moveXLabelsOffLine(const QPoint& a, const QPoint& b)
 {
     const auto crosses = [](const QPoint& p, const QPoint& q, const QRect& box) {
+        // Two rows of clearance: a printer draws the digits a little larger
+        // than the screen measures them, and a line a pixel below their box
+        // on screen touches them on paper.
         const auto [t0, t1] = rtl::StretchInside(p.x(), p.y(), q.x(), q.y(), box.left() - 2,
-                                                 box.right() + 2, box.top(), box.bottom());
+                                                 box.right() + 2, box.top() - 2, box.bottom() + 2);
         return t0 < t1;
     };
     const auto crossedBefore = [&](const QRect& box) {

@@ -909,6 +909,33 @@ TEST_F(Sheet, ALineJustUnderTheAxisMovesTheTickNumbersOverIt)
     EXPECT_EQ(xNumbers("5").size(), 1);
     EXPECT_GT(testsupport::LinesIn(sheet.Canvas(), Qt::red).size(), 5);
     EXPECT_EQ(testsupport::TickLabelsStruckThrough(sheet.Canvas()), QStringList());
+
+}
+
+// A line a pixel below the x numbers misses them on screen, but a printer
+// draws the digits a little larger: they go over the axis too.
+TEST_F(Sheet, ALineJustBelowTheTickNumbersMovesThemOverTheAxisToo)
+{
+    sheet.SetScale(0, 10, -1000, 10000);
+    sheet.DrawAxes();
+    sheet.DrawTicks(1, 1000);
+    const int axis = sheet.YToPixel(0);
+    const auto xNumbers = [this](const QString& number) {
+        QList<CanvasOp> found;
+        for (const CanvasOp& op : sheet.Canvas().FindTexts(number))
+            if (op.P1.x() > sheet.XToPixel(0.5))
+                found << op;
+        return found;
+    };
+    const QList<CanvasOp> five = xNumbers("5");
+    ASSERT_EQ(five.size(), 1);
+    sheet.Canvas().Font = five[0].Font;
+    const int below = five[0].P1.y() + sheet.Canvas().TextHeight(QStringLiteral("5")) + 1;
+    sheet.Canvas().Pen.Color = Qt::red;
+    sheet.Line(0, sheet.PixelToY(below), 10, sheet.PixelToY(below));
+    ASSERT_EQ(testsupport::LinesIn(sheet.Canvas(), Qt::red).size(), 1);
+    ASSERT_EQ(xNumbers("5").size(), 2);
+    EXPECT_LT(xNumbers("5")[1].P1.y(), axis);
 }
 
 }  // namespace
