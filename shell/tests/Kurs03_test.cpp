@@ -37,6 +37,16 @@ protected:
 
     const QList<CanvasOp>& ops() { return sheet.Canvas().Record(); }
 
+    // The x numbers written (right of the y axis, where no y label stands).
+    QList<CanvasOp> xNumbers(const QString& number)
+    {
+        QList<CanvasOp> found;
+        for (const CanvasOp& op : sheet.Canvas().FindTexts(number))
+            if (op.P1.x() > sheet.XToPixel(0.5))
+                found << op;
+        return found;
+    }
+
     bool hasLine(QPoint a, QPoint b)
     {
         for (const CanvasOp& op : ops())
@@ -876,14 +886,6 @@ TEST_F(Sheet, ALineJustUnderTheAxisMovesTheTickNumbersOverIt)
     sheet.Line(0, under, 10, under);
     const QList<CanvasOp> lines = testsupport::LinesIn(sheet.Canvas(), Qt::red);
     ASSERT_EQ(lines.size(), 1);  // whole, no gaps
-    // The x numbers (right of the y axis, where no y label stands).
-    const auto xNumbers = [this](const QString& number) {
-        QList<CanvasOp> found;
-        for (const CanvasOp& op : sheet.Canvas().FindTexts(number))
-            if (op.P1.x() > sheet.XToPixel(0.5))
-                found << op;
-        return found;
-    };
     for (const QString number : {"1", "5", "9"}) {
         const QList<CanvasOp> written = xNumbers(number);
         ASSERT_EQ(written.size(), 2) << number.toStdString();  // under, then over
@@ -920,13 +922,6 @@ TEST_F(Sheet, ALineJustBelowTheTickNumbersMovesThemOverTheAxisToo)
     sheet.DrawAxes();
     sheet.DrawTicks(1, 1000);
     const int axis = sheet.YToPixel(0);
-    const auto xNumbers = [this](const QString& number) {
-        QList<CanvasOp> found;
-        for (const CanvasOp& op : sheet.Canvas().FindTexts(number))
-            if (op.P1.x() > sheet.XToPixel(0.5))
-                found << op;
-        return found;
-    };
     const QList<CanvasOp> five = xNumbers("5");
     ASSERT_EQ(five.size(), 1);
     sheet.Canvas().Font = five[0].Font;
