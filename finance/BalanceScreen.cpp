@@ -150,7 +150,7 @@ BalanceScreen::BalanceScreen(BalanceScreenControls& controls, BalanceScreenTopic
 
 void BalanceScreen::Connect()
 {
-    c_.SpinEditBilanz->OnChange = [this] { SpinEditBilanzChange(); };
+    ownCount();
     c_.BitBtn3->OnClick = [this] { BitBtn3Click(); };
     c_.BitBtnGuV->OnClick = [this] { BitBtnGuVClick(); };
     c_.OpenButton->OnClick = [this] { ButtonLadenClick(); };
@@ -361,24 +361,70 @@ bool BalanceScreen::gridsHoldFigures(int from, int to) const
     return false;
 }
 
-bool BalanceScreen::keepsTypedColumns(int count)
+void BalanceScreen::ownCount()
 {
-    // The grids keep the columns of count companies: a company beyond it
-    // with a figure in it goes.
-    if (!gridsHoldFigures(count + 1, BilanzMaxCompanies + 1))
-        return true;
-    if (ui::ConfirmStartOver(c_.PanelBilanz)) {
-        // The figures of the companies kept stay at stake.
-        if (gridsHoldFigures(1, count + 1))
-            ui::MarkWorkTyped(c_.PanelBilanz);
-        return true;
-    }
-    // "Nein": the count of the grids comes back.
-    const int shown = c_.StringGridBilAktiv->ColCount() - 1;
-    c_.SpinEditBilanz->SetValue(shown);
-    SpinEditBilanzChange();
-    c_.SpinEditBilanz->SetFocus();
-    return false;
+    const auto holdsFigures = [this](int j) {
+        return gridsHoldFigures(j, j + 1) || BilanzCompanyHoldsFigures(*t_.state, j);
+    };
+    c_.SpinEditBilanz->SetCountRule(
+        {.held = [this] { return int(t_.state->BilanzIndex); },
+         .take =
+             [this](int n) {
+                 BalanceAnalysisState& s = *t_.state;
+                 const bool lowered = n < s.BilanzIndex;
+                 s.BilanzIndex = n;
+                 if (t_.countEdit)
+                     t_.countEdit->SetText(QString::number(n));
+                 if (!lowered)
+                     return;
+                 // The companies given up are gone from every grid on show
+                 // and from what an evaluation or a save reads.
+                 s.BilanzCount = std::min<int>(s.BilanzCount, n);
+                 for (TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv,
+                                        c_.StringGridGuVAufw, c_.StringGridGuVErtr})
+                     if (g->ColCount() > n + 1)
+                         g->SetColCount(n + 1);
+                 if (gridsHoldFigures(1, n + 1))
+                     ui::MarkWorkTyped(c_.PanelBilanz);
+             },
+         .holdsFigures = holdsFigures,
+         .dropItem =
+             [this](int j) {
+                 for (TStringGrid* g : {c_.StringGridBilAktiv, c_.StringGridBilPassiv,
+                                        c_.StringGridGuVAufw, c_.StringGridGuVErtr})
+                     if (j < g->ColCount())
+                         for (int r = 1; r < g->RowCount(); ++r)
+                             g->SetCells(j, r, QString());
+                 DropBilanzCompany(*t_.state, j);
+             },
+         .question =
+             [this, holdsFigures](int first, int last) {
+                 // Named are the companies whose figures go.
+                 int from = first, to = last;
+                 while (from < to && !holdsFigures(from))
+                     ++from;
+                 while (to > from && !holdsFigures(to))
+                     --to;
+                 const QString lost =
+                     from == to ? QStringLiteral("die Daten von Unternehmen / Periode %1").arg(from)
+                                : QStringLiteral("die Daten der Unternehmen / Perioden %1 bis %2")
+                                      .arg(from)
+                                      .arg(to);
+                 return QStringLiteral("Die Zahl der Unternehmen / Perioden wird von %1 auf %2 "
+                                       "verringert:\n%3 gehen verloren.\nWollen Sie trotzdem "
+                                       "fortfahren?")
+                     .arg(t_.state->BilanzIndex)
+                     .arg(first - 1)
+                     .arg(lost);
+             }});
+}
+
+void BalanceScreen::showCount(int count)
+{
+    c_.SpinEditBilanz->SetValue(count);
+    if (t_.countEdit)
+        t_.countEdit->SetText(QString::number(count));
+    t_.state->BilanzIndex = count;
 }
 
 bool BalanceScreen::refuseCell(const BilanzEntryGrids& g, int count, bool balance, bool guv)
@@ -435,10 +481,7 @@ void BalanceScreen::ButtonKennzahlenClick()
     c_.PanelBilanzButton->Show();
     c_.PanelBilanz->Show();
     if (fresh) {
-        if (t_.countEdit)
-            t_.countEdit->SetText(QStringLiteral("1"));
-        c_.SpinEditBilanz->SetValue(1);
-        SpinEditBilanzChange();
+        showCount(1);
     } else {
         // The grids may show the evaluation's tables: the entry grids are
         // laid out again from the figures held, row by row.
@@ -452,17 +495,11 @@ void BalanceScreen::ButtonKennzahlenClick()
     memo->Show();
 }
 
-void BalanceScreen::SpinEditBilanzChange()
-{
-    if (t_.countEdit)
-        t_.countEdit->SetText(c_.SpinEditBilanz->Text());
-    else
-        t_.state->BilanzIndex = screenCount();
-}
-
 void BalanceScreen::BitBtn3Click()
 {
     c_.RadioGroupGuVEin->Hide();
+    if (!c_.SpinEditBilanz->TakeCount())
+        return;
     int count = screenCount();
     if (t_.countEdit && !BilanzCountValid(t_.countEdit->Text(), count)) {
         // Below 1 is refused as well: no company leaves nothing to enter.
@@ -470,8 +507,6 @@ void BalanceScreen::BitBtn3Click()
         c_.SpinEditBilanz->SetFocus();
         return;
     }
-    if (!keepsTypedColumns(count))
-        return;
     t_.state->BilanzIndex = count;
     c_.BitBtnBilLoeschen->Show();
     clientAligned();
@@ -518,7 +553,7 @@ void BalanceScreen::BitBtnBilanzEinEndeClick()
 
 void BalanceScreen::BitBtnGuVClick()
 {
-    if (!keepsTypedColumns(screenCount()))
+    if (!c_.SpinEditBilanz->TakeCount())
         return;
     clientAligned();
     c_.PanelBilanzButton->Hide();
@@ -587,9 +622,9 @@ void BalanceScreen::BitBtn6Click()
         return;
     BalanceAnalysisState& s = *t_.state;
     // The count on show, a lower one over typed companies asked first.
-    const int count = screenCount();
-    if (!keepsTypedColumns(count))
+    if (!c_.SpinEditBilanz->TakeCount())
         return;
+    const int count = screenCount();
     const BilanzEntryGrids g = EntryGrids();
     if (refuseCell(g, count, true, false) || refuseNegativeCells(g, count))
         return;
@@ -753,11 +788,7 @@ void BalanceScreen::ButtonLadenClick()
         return;
     }
     *t_.state = loaded;
-    const int count = t_.state->BilanzCount;
-    if (t_.countEdit)
-        t_.countEdit->SetText(QString::number(count));
-    c_.SpinEditBilanz->SetValue(count);
-    SpinEditBilanzChange();
+    showCount(t_.state->BilanzCount);
     SpeedButton26Click();
     clientAligned();
     ui::MarkWorkKept(c_.PanelBilanz);
@@ -770,9 +801,9 @@ void BalanceScreen::ButtonSpeichernClick()
 {
     BalanceAnalysisState& s = *t_.state;
     // The count on show, a lower one over typed companies asked first.
-    const int count = screenCount();
-    if (!keepsTypedColumns(count))
+    if (!c_.SpinEditBilanz->TakeCount())
         return;
+    const int count = screenCount();
     if (refuseCell(EntryGrids(), count, true, false) || refuseNegativeCells(EntryGrids(), count))
         return;
     // A figure with digits the file cannot hold would open as another one.

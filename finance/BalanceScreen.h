@@ -119,8 +119,7 @@ public:
     void Connect();
 
     void ButtonKennzahlenClick();  // opens the screen with everything cleared
-    void SpinEditBilanzChange();
-    void BitBtn3Click();  // balance entry
+    void BitBtn3Click();           // balance entry
     void BitBtnBilanzEinEndeClick();
     void BitBtnGuVClick();  // income statement entry
     void RadioGroupGuVEinClick();
@@ -160,9 +159,12 @@ private:
     // the focus goes to its cell where that grid is shown.
     void focusNegativeCell(const BilanzEntryGrids& g, int count, bool balance, bool guv);
     bool refuseNegativeCells(const BilanzEntryGrids& g, int count);
-    // A smaller count drops the grids' columns beyond it: with typed work
-    // at stake it asks first; "Nein" sets the count of the grids again.
-    bool keepsTypedColumns(int count);
+    // The count of companies is its spin's (TSpinEdit::CountRule), held in
+    // BilanzIndex: a lower one over companies holding figures asks first,
+    // "Ja" empties their columns in the grids and the slots.
+    void ownCount();
+    // A count the program sets (a new screen, a file): shown and held.
+    void showCount(int count);
     // Figures in the entry grids' columns from .. to - 1 (grid columns).
     bool gridsHoldFigures(int from, int to) const;
     // A cell the entry cannot take (or a company without a balance): its

@@ -537,6 +537,19 @@ void ClearBilanzData(BalanceAnalysisState& s)
     s.GuvInputOk = guvOk;
 }
 
+bool BilanzCompanyHoldsFigures(const BalanceAnalysisState& s, int j)
+{
+    return std::any_of(s.BilanzSlots.begin(), s.BilanzSlots.end(),
+                       [j](const BilanzRow& row) { return row[j - 1] != 0; });
+}
+
+void DropBilanzCompany(BalanceAnalysisState& s, int j)
+{
+    for (BilanzRow& row : s.BilanzSlots)
+        row[j - 1] = 0;
+    s.Fremdkapital[j - 1] = 0;
+}
+
 void ReadBilanzGridsRaw(BalanceAnalysisState& s, const BilanzEntryGrids& g)
 {
     const int n = std::clamp<int>(s.BilanzCount, 0, BilanzMaxCompanies);

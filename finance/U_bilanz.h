@@ -157,6 +157,9 @@ void ZeroGuvDetailRows(BilanzEntryGrids& g, int count);
 
 // Clears every slot and figure of all five companies; count 0.
 void ClearBilanzData(BalanceAnalysisState& s);
+// Company j (1 … 5) holds a figure in a slot; dropped, it holds none.
+bool BilanzCompanyHoldsFigures(const BalanceAnalysisState& s, int j);
+void DropBilanzCompany(BalanceAnalysisState& s, int j);
 // Balance slots 0 … 5 and 7 … 9 of companies 1 … BilanzCount as entered.
 void ReadBilanzGridsRaw(BalanceAnalysisState& s, const BilanzEntryGrids& g);
 // The income statement into slots 14 … 28 with its sums; sets GuvPresent

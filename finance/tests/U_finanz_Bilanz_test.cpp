@@ -67,6 +67,16 @@ protected:
         return n;
     }
 
+    // The question of a count lowered by one over a company with figures.
+    static QString loweredQuestion(int from, int to)
+    {
+        return QStringLiteral("Die Zahl der Unternehmen / Perioden wird von %1 auf %2 "
+                              "verringert:\ndie Daten von Unternehmen / Periode %1 gehen "
+                              "verloren.\nWollen Sie trotzdem fortfahren?")
+            .arg(from)
+            .arg(to);
+    }
+
     QTemporaryDir data;
 };
 
@@ -478,7 +488,7 @@ TEST_F(FinanzBilanzTest, ASmallerCountAsksBeforeTypedColumnsGo)
         script.no();
         entry->Click();
         ASSERT_EQ(script.shown().size(), 1) << entry->Name().toStdString();
-        EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+        EXPECT_EQ(script.last().text, loweredQuestion(3, 2));
         EXPECT_EQ(form->SpinEditBilanz->Value(), 3);
         EXPECT_EQ(form->StringGridBilAktiv->ColCount(), 4);
         EXPECT_EQ(form->StringGridBilAktiv->Cells(3, 1), "300");
@@ -752,7 +762,7 @@ TEST_F(FinanzBilanzTest, RefusalsNameTheCellAndLoweredCountsAsk)
     script.no();
     form->BitBtn6->Click();
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().text, loweredQuestion(2, 1));
     EXPECT_EQ(form->SpinEditBilanz->Value(), 2);
     EXPECT_FALSE(form->PanelBilanzAus->Visible());
     form->BitBtn6->Click();
@@ -766,7 +776,7 @@ TEST_F(FinanzBilanzTest, RefusalsNameTheCellAndLoweredCountsAsk)
     script.no();
     form->BitBtn2->Click();
     ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_EQ(script.last().text, ui::StartOverQuestion());
+    EXPECT_EQ(script.last().text, loweredQuestion(2, 1));
     EXPECT_EQ(form->SpinEditBilanz->Value(), 2);
     EXPECT_TRUE(QDir(data.filePath(QStringLiteral("Bilanz"))).isEmpty());
 }
