@@ -6,7 +6,7 @@
 #include "ui/TypedWork.h"
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -57,8 +57,26 @@ void TSpinEdit::stepBy(int steps)
     QSpinBox::stepBy(steps);
     ui::MarkWorkTyped(this);
     // A step is a count chosen: taken at once.
-    if (countRule_.held)
-        TakeCount();
+    if (!countRule_.held)
+        return;
+    const int boxes = ui::MessageBoxesAsked();
+    TakeCount();
+    // A question asked from a step button's press took the button's
+    // release: the spin would go on as if the button were held (its repeat
+    // timer, started once this step returns, also holds off the arrow keys).
+    // The release it missed comes once the press is done.
+    if (ui::MessageBoxesAsked() != boxes) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                // The box took the keys meanwhile, which already let go of
+                // the button's state; the repeat timer started after it is
+                // stopped the way a hidden spin stops it.
+                QHideEvent stop;
+                QSpinBox::hideEvent(&stop);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void TSpinEdit::SetCountRule(CountRule rule)

@@ -6,6 +6,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 #include <QWidget>
@@ -213,6 +214,43 @@ TEST(CountRule, JaDropsTheItemsForGoodAndTheClickGoesOn)
         EXPECT_EQ(f.c.sum(), 30000);
         EXPECT_EQ(script.shown().size(), 1);  // a raised count asks nothing
     }
+}
+
+// The question opens from the step button's press and takes its release,
+// as a modal box does on a real display: the spin does not go on as if
+// the button were still held, and the arrow keys step it at once.
+TEST(CountRule, AQuestionFromTheStepButtonLeavesTheArrowKeysWorking)
+{
+    ui::DialogScript script;
+    script.yes();
+    CountForm f;
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    QStyleOptionSpinBox opt;
+    opt.initFrom(f.spin);
+    opt.subControls = QStyle::SC_SpinBoxDown;
+    opt.stepEnabled = QAbstractSpinBox::StepDownEnabled | QAbstractSpinBox::StepUpEnabled;
+    const QRect down = f.spin->style()->subControlRect(QStyle::CC_SpinBox, &opt,
+                                                       QStyle::SC_SpinBoxDown, f.spin);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(down.center()),
+                      f.spin->mapToGlobal(QPointF(down.center())), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.spin, &press);  // no release: the box had it
+    const auto waitPastRepeat = [] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 800)
+            testing_ui::processEvents();
+    };
+    waitPastRepeat();
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(f.c.count, 2);  // no step repeated behind the question
+    EXPECT_EQ(f.spin->Value(), 2);
+    f.spin->setFocus(Qt::TabFocusReason);
+    testing_ui::processEvents();
+    testing_ui::pressKey(f.spin, Qt::Key_Up);
+    waitPastRepeat();
+    EXPECT_EQ(f.spin->Value(), 3);
+    EXPECT_EQ(f.c.count, 3);
 }
 
 TEST(CountRule, ACountBeingTypedOrGivingUpEmptyItemsAsksNothing)
