@@ -35,19 +35,14 @@
 
 namespace {
 
+// The topics whose bar switches between sub-programs (the others have one).
 QList<TopicForm> barTopics()
 {
-    return {
-        topic("Absatz", RegisterAbsatz, FormAbsatz, AbsatzQuitConfirmed),
-        topic("Beschaffung", RegisterBeschaffung, FormBeschaffung, BeschQuitConfirmed),
-        topic("Finanzierung", RegisterFinanzierung, FormFinanz, FinanzQuitConfirmed),
-        topic("Investition", RegisterInvestition, FormInv, ChartQuitConfirmed),
-        topic("Kostenrechnung", RegisterKostenrechnung, FormKosten, ReWeQuitConfirmed),
-        topic("Produktion", RegisterProduktion, FormProduktion, ChartQuitConfirmed),
-        topic("Rechnungswesen", RegisterRechnungswesen, FormReWe, ReWeQuitConfirmed),
-        MatheTopicForm(),
-        topic("Gewinnverteilung", RegisterGewinnverteilung, FormAG, AGQuitConfirmed),
-    };
+    QList<TopicForm> topics = EveryTopicForm();
+    const QStringList single{QStringLiteral("Drucker einrichten"),
+                             QStringLiteral("Entscheidungstabelle"), QStringLiteral("Vernaxis")};
+    topics.removeIf([&single](const TopicForm& t) { return single.contains(t.name); });
+    return topics;
 }
 
 class SubProgramSwitch : public testsupport::CleanState {

@@ -4,6 +4,7 @@
 // so their headers are kept apart in separate sources.
 #include "ui/Forms.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -28,3 +29,6 @@ TopicForm topic(const char* name, void (*registerTopic)(), F*& reference, bool& 
 }
 
 TopicForm MatheTopicForm();
+
+// Every topic the menu opens, in the menu's order.
+QList<TopicForm> EveryTopicForm();

@@ -37,9 +37,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QList<TopicForm> topicForms()
+QList<TopicForm> EveryTopicForm()
 {
     return {
         topic("Absatz", RegisterAbsatz, FormAbsatz, AbsatzQuitConfirmed),
@@ -57,6 +55,8 @@ QList<TopicForm> topicForms()
         topic("Vernaxis", RegisterVernaxis, FormNetz, Netz.NetzQuitConfirmed),
     };
 }
+
+namespace {
 
 class TopicScreens : public testsupport::CleanState {
 protected:
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(TopicScreens, EveryTopicFormIsAuditedAt1024x768And800x600)
 {
-    for (const TopicForm& t : topicForms()) {
+    for (const TopicForm& t : EveryTopicForm()) {
         SCOPED_TRACE(t.name.toStdString());
         t.registerTopic();
         for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
