@@ -35,19 +35,20 @@ protected:
         enter();
     }
 
-    // "Deckungsbeitragsrechnung", two products typed in, "Eingabe beenden".
-    void EnterTwoProducts()
+    // "Deckungsbeitragsrechnung", the products (name, quantity, price,
+    // variable cost) typed in, "Eingabe beenden".
+    void EnterProducts(const QList<QStringList>& rows)
     {
         form->ButtonDBR->Click();
+        if (rows.size() != 2)
+            form->SpinEditDBRZahl->SetValue(int(rows.size()));
         form->BitBtnDBREin->Click();
-        const QStringList a{"A", "100", "10", "6"};
-        const QStringList b{"B", "100", "9", "6"};
-        for (int c = 1; c <= 4; ++c) {
-            TypeCell(c, 2, a[c - 1]);
-            TypeCell(c, 3, b[c - 1]);
-        }
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 1; c <= 4; ++c)
+                TypeCell(c, r + 2, rows[r][c - 1]);
         form->BitBtnDatenEin->Click();
     }
+    void EnterTwoProducts() { EnterProducts({{"A", "100", "10", "6"}, {"B", "100", "9", "6"}}); }
 
     // Action "RELATIVE DECKUNGSBEITRAGSRECHNUNG", units and capacity.
     void EnterBottleneck(const QString& capacity)
@@ -337,15 +338,7 @@ TEST_F(FormKostenDbrTest, ASwitchOverADeletionAsks)
     QDir(dir.path()).mkdir(QStringLiteral("dbr"));
     ui::DialogScript script;
     // Three products: a deletion leaves the least programme of two.
-    form->ButtonDBR->Click();
-    form->SpinEditDBRZahl->SetValue(3);
-    form->BitBtnDBREin->Click();
-    const QStringList rows[] = {
-        {"A", "100", "10", "6"}, {"B", "100", "9", "6"}, {"C", "50", "20", "10"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            TypeCell(c, r + 2, rows[r][c - 1]);
-    form->BitBtnDatenEin->Click();
+    EnterProducts({{"A", "100", "10", "6"}, {"B", "100", "9", "6"}, {"C", "50", "20", "10"}});
     const QString path = dir.filePath(QStringLiteral("dbr/drei.dbr"));
     script.fileName(path);
     form->BitBtnDBRSpeichern->Click();
@@ -647,15 +640,7 @@ TEST_F(FormKostenDbrTest, LeavingTheUntouchedBottleneckEntryAsksNothing)
 TEST_F(FormKostenDbrTest, TheCapacityLeadsIntoTheFirstUnitsByTabAndEnter)
 {
     ui::DialogScript script;
-    form->ButtonDBR->Click();
-    form->SpinEditDBRZahl->SetValue(3);
-    form->BitBtnDBREin->Click();
-    const QStringList rows[] = {
-        {"A", "100", "50", "30"}, {"B", "200", "40", "25"}, {"C", "50", "20", "10"}};
-    for (int r = 0; r < 3; ++r)
-        for (int c = 1; c <= 4; ++c)
-            TypeCell(c, r + 2, rows[r][c - 1]);
-    form->BitBtnDatenEin->Click();
+    EnterProducts({{"A", "100", "50", "30"}, {"B", "200", "40", "25"}, {"C", "50", "20", "10"}});
     form->BitBtnDBRAus->Click();
     form->RadioGroupDBR->SetItemIndex(2);
     ASSERT_EQ(Focused(), form->EditEngpass);
