@@ -6,6 +6,8 @@
 // typed, or the one a result was stored as), adds, subtracts and
 // multiplies those exactly and gives the nearest figure once at the end.
 // Figures beyond what it holds are worked in binary as before.
+#include "rtl/Format.h"
+
 #include <QByteArray>
 #include <QLocale>
 
@@ -91,8 +93,39 @@ public:
     }
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
 
+    // The figure rounded once to that many decimals, a half away from zero
+    // (-0,005 gives -0,01), so the sign of what is shown is the sign of the
+    // rounded figure. A figure beyond what it holds is rounded as its text.
+    Decimal Rounded(int decimals) const
+    {
+        Decimal r = *this;
+        if (!exact_) {
+            r.approx_ = AsShown(approx_, decimals);
+            return r;
+        }
+        if (scale_ <= decimals)
+            return r;
+        __int128 unit = 1;
+        Widen(unit, scale_ - decimals);  // scale_ is at most kMostDecimals: no overflow
+        __int128 whole = digits_ / unit;
+        const __int128 rest = digits_ % unit;
+        if (2 * (rest < 0 ? -rest : rest) >= unit)
+            whole += digits_ < 0 ? -1 : 1;
+        r.digits_ = whole;
+        r.scale_ = decimals;
+        r.approx_ = r.Value();
+        return r;
+    }
+
     // a × 100 / b, 0 where b is 0: the share of a in b, divided once.
-    friend double PercentOf(const Decimal& a, const Decimal& b)
+    friend double PercentOf(const Decimal& a, const Decimal& b) { return Divided(a, b, 100); }
+    // a / b, 0 where b is 0, divided once.
+    friend double QuotientOf(const Decimal& a, const Decimal& b) { return Divided(a, b, 1); }
+
+private:
+    static constexpr int kMostDecimals = 30;
+
+    static double Divided(const Decimal& a, const Decimal& b, int factor)
     {
         if (b.Value() == 0)
             return 0;
@@ -101,16 +134,13 @@ public:
             // The same scale: the quotient of the two digit strings.
             if ((a.scale_ < b.scale_ && Widen(x, b.scale_ - a.scale_)) ||
                 (b.scale_ < a.scale_ && Widen(y, a.scale_ - b.scale_)) || a.scale_ == b.scale_) {
-                __int128 hundred = 0;
-                if (!__builtin_mul_overflow(x, __int128(100), &hundred))
-                    return double(static_cast<long double>(hundred) / static_cast<long double>(y));
+                __int128 scaled = 0;
+                if (!__builtin_mul_overflow(x, __int128(factor), &scaled))
+                    return double(static_cast<long double>(scaled) / static_cast<long double>(y));
             }
         }
-        return a.approx_ * 100 / b.approx_;
+        return a.approx_ * factor / b.approx_;
     }
-
-private:
-    static constexpr int kMostDecimals = 30;
 
     static bool Widen(__int128& digits, int places)
     {
