@@ -2,6 +2,7 @@
 
 #include "finance/allg_fkt.h"
 #include "rtl/Cents.h"
+#include "rtl/ExactDecimal.h"
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
@@ -43,12 +44,19 @@ QString betriebHeldFigure(double v)
     return rtl::FloatToStr(v).rightJustified(20, QLatin1Char(' '));
 }
 
-// A figure as the typed figures give it: 999,995 - 1000 is -0,005, not the
-// -0,00499999... a subtraction of binary figures leaves, so that it rounds
-// as its true value does.
-double betriebExact(double v)
+// The turnover quantity times price stands for, worked on the decimals of
+// the typed figures: 3 × 0,335 is 1,005, not the 1,0050000000000001 of
+// its binary product. The check, the entry, the file and every key figure
+// take it from here.
+rtl::Decimal betriebProduct(double quantity, double price)
 {
-    return std::isfinite(v) && std::abs(v) < 1e15 ? rtl::AsShown(v, 10) : v;
+    return rtl::Decimal(quantity) * rtl::Decimal(price);
+}
+
+// The figure's cents, its half cent decided once on the exact figure.
+double betriebCents(const rtl::Decimal& v)
+{
+    return v.Rounded(2).Value();
 }
 
 // A turnover is quantity times price where both are given.
@@ -62,19 +70,24 @@ QString betriebCell(const QStringList& row, int c)
     return c < row.size() ? row[c] : QString();
 }
 
+// a / divisor and a × 100 / divisor on the exact figures, 0 without a
+// positive divisor.
 double betriebQuotient(double a, double divisor)
 {
-    return divisor > 0 ? a / divisor : 0;
+    return divisor > 0 ? QuotientOf(rtl::Decimal(a), rtl::Decimal(divisor)) : 0;
+}
+double betriebPercent(const rtl::Decimal& a, double divisor)
+{
+    return divisor > 0 ? PercentOf(a, rtl::Decimal(divisor)) : 0;
 }
 
-// The turnover the Enter rule wrote has two decimals: compared in whole
-// cents while cents fit a whole number, beyond that as they are.
-bool betriebSameCents(double a, double b)
+// A typed turnover beside quantity times price: the Enter rule wrote the
+// product in cents, so both are compared in cents, each rounded once.
+bool betriebTurnoverContradicts(double quantity, double price, double turnover)
 {
-    constexpr double wholeCents = 9e15;
-    if (std::abs(a) * 100 < wholeCents && std::abs(b) * 100 < wholeCents)
-        return std::llround(a * 100) == std::llround(b * 100);
-    return a == b;
+    const rtl::Decimal product = betriebProduct(quantity, price);
+    return product.Value() != 0 && turnover != 0 &&
+           betriebCents(product) != betriebCents(rtl::Decimal(turnover));
 }
 
 // Rounds to the nearest integer, ties to even.
@@ -278,12 +291,12 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
     for (int i = 0; i < count; ++i) {
         const double quantity = in.Produktion[i];
         const double price = in.Stueckpreis[i];
-        const double product = quantity * price;
+        const double product = betriebProduct(quantity, price).Value();
         if (!std::isfinite(product) || !std::isfinite(in.Umsatz[i])) {
             s.BetriebInputOk = false;
             return result;
         }
-        if (product * in.Umsatz[i] != 0 && !betriebSameCents(product, in.Umsatz[i])) {
+        if (betriebTurnoverContradicts(quantity, price, in.Umsatz[i])) {
             result.message = QStringLiteral("Absatzmenge*Preis <> Umsatz\nBitte zu berechnende "
                                             "Größe auf 0 setzen!");
             s.BetriebInputOk = false;
@@ -294,7 +307,7 @@ BetriebReadResult ReadBetriebInputGrid(BetriebState& s, const QList<QStringList>
         if (betriebWorkedTurnover(in.Produktion[i], price)) {
             // The product as it is worked out (3 x 33,335 is 100,005): every
             // key figure, table and file takes it; the grid shows it rounded.
-            in.Umsatz[i] = betriebExact(product);
+            in.Umsatz[i] = product;
             if (in.Umsatz[i] > BetriebMaxTurnover) {
                 s.BetriebInputOk = false;
                 result.period = i + 1;
@@ -318,22 +331,28 @@ QString BetriebTurnoverCell(const QString& quantity, const QString& price)
     double q = 0, p = 0;
     if (!rtl::TryStrToFloat(quantity, q) || !rtl::TryStrToFloat(price, p))
         return QString();
-    return rtl::Format(QStringLiteral("%15.2f"), {q * p});
+    return rtl::Format(QStringLiteral("%15.2f"), {betriebCents(betriebProduct(q, p))});
 }
 
 // --- evaluation --------------------------------------------------------------
 
 void ComputeBetriebKennzahlen(BetriebState& s)
 {
+    // Each figure from the typed ones, divided once: 999,995 - 1000 is
+    // -0,005, not the -0,00499999... of a binary subtraction.
     for (int i = 0; i < BetriebMaxPeriods; ++i) {
+        const rtl::Decimal profit =
+            rtl::Decimal(s.Umsatz[i]) - rtl::Decimal(double(s.Gesamtaufwand[i]));
         s.Produktivitaet[i] = betriebQuotient(s.Produktion[i], s.Faktoreinsatz[i]);
         s.Wirtschaftlichkeit[i] = betriebQuotient(s.Umsatz[i], s.Gesamtaufwand[i]);
-        s.Gewinn[i] = betriebExact(s.Umsatz[i] - s.Gesamtaufwand[i]);
-        s.Eigenkapitalrentabilitaet[i] = betriebQuotient(s.Gewinn[i] * 100, s.Eigenkapital[i]);
-        s.Umsatzrentabilitaet[i] = betriebQuotient(s.Gewinn[i] * 100, s.Umsatz[i]);
+        s.Gewinn[i] = profit.Value();
+        s.Eigenkapitalrentabilitaet[i] = betriebPercent(profit, s.Eigenkapital[i]);
+        s.Umsatzrentabilitaet[i] = betriebPercent(profit, s.Umsatz[i]);
         s.Gesamtkapital[i] = double(s.Eigenkapital[i]) + double(s.Fremdkapital[i]);
         s.Kapitalumschlag[i] = betriebQuotient(s.Umsatz[i], s.Gesamtkapital[i]);
-        s.Roi[i] = s.Umsatzrentabilitaet[i] * s.Kapitalumschlag[i];
+        // Return on sales times turnover rate: the profit's share of the
+        // capital where both are worked out.
+        s.Roi[i] = s.Umsatz[i] > 0 ? betriebPercent(profit, s.Gesamtkapital[i]) : 0;
     }
 }
 
@@ -460,16 +479,23 @@ RoiVariation BetriebRoiVariation(const BetriebState& s, int k, int v)
 {
     const int i = std::clamp(k, 1, BetriebMaxPeriods) - 1;
     const double capital = s.Gesamtkapital[i];
+    // On the exact figures: 105 % of 100,005 less 100 is 5,00525, a ROI of
+    // 500,525 % on a capital of 1.
+    const rtl::Decimal share = rtl::Decimal(double(v)) * rtl::Decimal(0.01);
+    const rtl::Decimal turnover = share * rtl::Decimal(s.Umsatz[i]);
+    const rtl::Decimal expense = share * rtl::Decimal(double(s.Gesamtaufwand[i]));
+    const rtl::Decimal varied = share * rtl::Decimal(capital);
     RoiVariation r;
-    r.turnover = v * s.Umsatz[i] / 100;
-    r.expense = v * double(s.Gesamtaufwand[i]) / 100;
-    r.capital = v * capital / 100;
+    r.turnover = turnover.Value();
+    r.expense = expense.Value();
+    r.capital = varied.Value();
     if (capital > 0) {
-        r.turnoverRoi = (r.turnover - s.Gesamtaufwand[i]) / capital * 100;
-        r.expenseRoi = (s.Umsatz[i] - r.expense) / capital * 100;
+        r.turnoverRoi =
+            betriebPercent(turnover - rtl::Decimal(double(s.Gesamtaufwand[i])), capital);
+        r.expenseRoi = betriebPercent(rtl::Decimal(s.Umsatz[i]) - expense, capital);
     }
     if (capital > 0 && r.capital > 0)
-        r.capitalRoi = s.Gewinn[i] / r.capital * 100;
+        r.capitalRoi = betriebPercent(rtl::Decimal(s.Gewinn[i]), r.capital);
     return r;
 }
 
@@ -675,8 +701,7 @@ std::optional<TBetriebDatei> DecodeBetriebFile(const QByteArray& bytes, QString*
                               .arg(j + 1));
         const double quantity = d.Produktion[j];
         const double price = d.Stueckpreis[j];
-        const double product = quantity * price;
-        if (product * d.Umsatz[j] != 0 && !betriebSameCents(product, d.Umsatz[j]))
+        if (betriebTurnoverContradicts(quantity, price, d.Umsatz[j]))
             return refuse(
                 QStringLiteral("Periode/Betrieb %1: Absatzmenge*Preis <> Umsatz.").arg(j + 1));
         if (price > 0 && quantity > 0 && d.Umsatz[j] > BetriebMaxTurnover)
@@ -699,7 +724,7 @@ void ApplyBetriebRecord(BetriebState& s, const TBetriebDatei& record)
     // A turnover stored rounded reads as the product of its figures.
     for (int j = 0; j < std::clamp<int>(record.count, 0, BetriebMaxPeriods); ++j)
         if (betriebWorkedTurnover(record.Produktion[j], record.Stueckpreis[j]))
-            s.Umsatz[j] = betriebExact(record.Produktion[j] * record.Stueckpreis[j]);
+            s.Umsatz[j] = betriebProduct(record.Produktion[j], record.Stueckpreis[j]).Value();
     s.Produktion = record.Produktion;
     s.Faktoreinsatz = record.Faktoreinsatz;
     s.Gesamtaufwand = record.Gesamtaufwand;

@@ -210,6 +210,77 @@ TEST_F(BetriebTest, ComputedTurnoverIsTheProductOfItsFigures)
     EXPECT_EQ(cell(RoiSensitivityTable(st, QStringLiteral("€")).table, 1, 2), "22,51");
 }
 
+// Quantity times price ending on a half cent: the entry, the evaluation,
+// the sensitivity, "Speichern" and "Öffnen" all take the product as the
+// typed figures give it (3 × 0,335 = 1,005, never 1,0050000000000001 on one
+// side and 1,00499999… on the other), its half cent rounded up once.
+TEST_F(BetriebTest, HalfCentProductsPassEveryStepAsTheSameFigure)
+{
+    struct Case {
+        const char *qty, *factor, *price, *expense, *equity;
+        const char* exact;    // the product typed as it is
+        const char* refused;  // a turnover a cent off
+        const char *turnover, *profit;
+        const char *roi75, *roi95, *roi105;  // the turnover variation's ROI
+    };
+    const Case cases[] = {
+        {"3", "7", "0,335", "1", "100", "1,005", "1,00", "1,01", "0,01", "-0,25", "-0,05", "0,06"},
+        {"7", "1", "0,145", "1", "100", "1,015", "1,01", "1,02", "0,02", "-0,24", "-0,04", "0,07"},
+        {"3", "2", "33,335", "100", "1", "100,005", "100,00", "100,01", "0,01", "-2.499,63",
+         "-499,53", "500,53"},
+    };
+    QTemporaryDir dir;
+    const QString cur = QStringLiteral("€");
+    for (const Case& c : cases) {
+        const auto period = [&](const char* turnover) {
+            return QStringList{"   1",
+                               QString::fromUtf8(c.qty),
+                               QString::fromUtf8(c.factor),
+                               QString::fromUtf8(c.price),
+                               QString::fromUtf8(turnover),
+                               QString::fromUtf8(c.expense),
+                               QString::fromUtf8(c.equity),
+                               QStringLiteral("0")};
+        };
+        // The Enter rule writes the cents the check takes.
+        EXPECT_EQ(
+            BetriebTurnoverCell(QString::fromUtf8(c.qty), QString::fromUtf8(c.price)).trimmed(),
+            c.turnover);
+        BetriebState refused;
+        refused.BetriebPeriodCount = 1;
+        const BetriebReadResult no = ReadBetriebInputGrid(refused, {period(c.refused)});
+        EXPECT_TRUE(no.message.startsWith(QStringLiteral("Absatzmenge*Preis <> Umsatz\n")))
+            << c.qty << " x " << c.price << " = " << c.refused;
+        // Worked out (0), typed as it is, or as the Enter rule wrote it.
+        for (const char* turnover : {"0", c.exact, c.turnover}) {
+            SCOPED_TRACE(std::string(c.qty) + " x " + c.price + " = " + turnover);
+            BetriebState st;
+            st.BetriebPeriodCount = 1;
+            ASSERT_TRUE(ReadBetriebInputGrid(st, {period(turnover)}).ok);
+            ComputeBetriebKennzahlen(st);
+            const FinanzTable summary = BetriebSummaryTable(st, cur).table;
+            EXPECT_EQ(cell(summary, 1, 3), c.turnover);
+            EXPECT_EQ(cell(summary, 1, 5), c.profit);
+            st.SensitivityPeriod = 1;
+            const FinanzTable roi = RoiSensitivityTable(st, cur).table;
+            EXPECT_EQ(cell(roi, 2, 2), c.roi75);
+            EXPECT_EQ(cell(roi, 2, 6), c.roi95);
+            EXPECT_EQ(cell(roi, 2, 8), c.roi105);
+            // Saved and opened again as it is, and the grid read again.
+            st.BetriebFileName = dir.filePath(QStringLiteral("half.bkz"));
+            QString why;
+            ASSERT_TRUE(SaveBetriebFile(st, &why)) << why.toStdString();
+            BetriebState opened;
+            opened.BetriebFileName = st.BetriebFileName;
+            ASSERT_TRUE(LoadBetriebFile(opened, &why)) << why.toStdString();
+            EXPECT_EQ(opened.Umsatz, st.Umsatz);
+            const FinanzTable grid = BetriebInputGrid(opened, QStringLiteral("(€)"));
+            EXPECT_EQ(cell(grid, 4, 3), c.turnover);
+            EXPECT_TRUE(ReadBetriebInputGrid(opened, {grid.rows.value(3)}).ok);
+        }
+    }
+}
+
 TEST_F(BetriebTest, RefusedSecondRowKeepsEveryStoredInput)
 {
     s.BetriebPeriodCount = 2;
