@@ -2,6 +2,7 @@
 
 #include "costs/FigureBounds.h"
 #include "rtl/Cents.h"
+#include "rtl/ExactDecimal.h"
 
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
@@ -91,29 +92,43 @@ constexpr BabDoubleArray kBabDoubles[] = {
 
 void ComputeCostCentreSheet(CostCentreSheet& s)
 {
-    s.SumTotal = s.SumMaterial = s.SumFertigung = s.SumVerwaltung = s.SumVertrieb = 0;
+    // Sums and costs on the typed decimals: 300 + 200 + 1500 + 1000,005 is
+    // the typed total 3000,005, and a cost of 19500,005 is no 19500,00499….
+    using rtl::Decimal;
+    Decimal total, material, fertigung, verwaltung, vertrieb;
     for (int k = 0; k < s.OverheadKindCount && k < BabMaxKinds; ++k) {
         OverheadKind& o = s.Kinds[k];
-        o.DistributionSum = o.Verwaltung + o.Vertrieb + o.Fertigung + o.Material;
+        const Decimal keys[] = {Decimal(o.Material), Decimal(o.Fertigung), Decimal(o.Verwaltung),
+                                Decimal(o.Vertrieb)};
+        const Decimal distribution = keys[0] + keys[1] + keys[2] + keys[3];
+        o.DistributionSum = distribution.Value();
         double* const shares[] = {&o.MaterialShare, &o.FertigungShare, &o.VerwaltungShare,
                                   &o.VertriebShare};
-        const double keys[] = {o.Material, o.Fertigung, o.Verwaltung, o.Vertrieb};
         const bool byKeys = o.Total != o.DistributionSum && o.DistributionSum > 0;
         // Exact shares: the sheet rounds each figure once where it shows it.
         for (int c = 0; c < 4; ++c)
-            *shares[c] = byKeys ? o.Total * keys[c] / o.DistributionSum : keys[c];
-        s.SumTotal += o.Total;
-        s.SumMaterial += o.MaterialShare;
-        s.SumFertigung += o.FertigungShare;
-        s.SumVerwaltung += o.VerwaltungShare;
-        s.SumVertrieb += o.VertriebShare;
+            *shares[c] =
+                byKeys ? QuotientOf(Decimal(o.Total) * keys[c], distribution) : keys[c].Value();
+        total += Decimal(o.Total);
+        material += Decimal(o.MaterialShare);
+        fertigung += Decimal(o.FertigungShare);
+        verwaltung += Decimal(o.VerwaltungShare);
+        vertrieb += Decimal(o.VertriebShare);
     }
-    s.IstMGKZ = s.FM >= 1 ? s.SumMaterial * 100 / s.FM : 0;
-    s.IstFGKZ = s.FL >= 1 ? s.SumFertigung * 100 / s.FL : 0;
-    s.MaterialCost = s.FM + s.SumMaterial;
-    s.ProductionCost = s.FL + s.SumFertigung + s.SekFt;
-    s.HekoProduction = s.MaterialCost + s.ProductionCost;
-    s.HekoSales = s.MaterialCost + s.ProductionCost - s.StockChange;
+    s.SumTotal = total.Value();
+    s.SumMaterial = material.Value();
+    s.SumFertigung = fertigung.Value();
+    s.SumVerwaltung = verwaltung.Value();
+    s.SumVertrieb = vertrieb.Value();
+    s.IstMGKZ = s.FM >= 1 ? PercentOf(material, Decimal(s.FM)) : 0;
+    s.IstFGKZ = s.FL >= 1 ? PercentOf(fertigung, Decimal(s.FL)) : 0;
+    const Decimal materialCost = Decimal(s.FM) + material;
+    const Decimal productionCost = Decimal(s.FL) + fertigung + Decimal(s.SekFt);
+    const Decimal hekoSales = materialCost + productionCost - Decimal(s.StockChange);
+    s.MaterialCost = materialCost.Value();
+    s.ProductionCost = productionCost.Value();
+    s.HekoProduction = (materialCost + productionCost).Value();
+    s.HekoSales = hekoSales.Value();
     if (s.StockChange < 0) {
         s.StockDecrease = -s.StockChange;
         s.StockIncrease = 0;
@@ -122,12 +137,12 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
         s.StockDecrease = 0;
     }
     if (s.HekoSales > 0) {
-        s.IstVwGKZ = s.SumVerwaltung * 100 / s.HekoSales;
-        s.IstVtGKZ = s.SumVertrieb * 100 / s.HekoSales;
+        s.IstVwGKZ = PercentOf(verwaltung, hekoSales);
+        s.IstVtGKZ = PercentOf(vertrieb, hekoSales);
     } else {
         s.IstVwGKZ = s.IstVtGKZ = 0;
     }
-    s.CostPrice = s.HekoSales + s.SumVerwaltung + s.SumVertrieb + s.SekVt;
+    s.CostPrice = (hekoSales + verwaltung + vertrieb + Decimal(s.SekVt)).Value();
     s.CostCentreSheetDone = true;
 }
 

@@ -4,6 +4,7 @@
 #include "costs/U_KalkulationTexts.h"
 
 #include "rtl/Cents.h"
+#include "rtl/ExactDecimal.h"
 
 #include "rtl/Format.h"
 
@@ -16,6 +17,14 @@ namespace {
 double NormalCents(double value)
 {
     return rtl::AsShown(value, 2) + 0.0;
+}
+
+// Normal minus actual on the figures' decimals, rounded once to cents: a
+// deviation of exactly -0,005 is an Unterdeckung of 0,01, never the 0,00
+// of a binary -0,00499….
+double NormalDeviation(const rtl::Decimal& normal, const rtl::Decimal& actual)
+{
+    return (normal - actual).Rounded(2).Value() + 0.0;
 }
 
 // The decimals of both tables: the sheet's amounts and the normal ones.
@@ -87,31 +96,41 @@ bool IsOverAbsorption(double deviation)
 
 void ComputeNormalCosts(const CostCentreSheet& s, NormalCostingResults& n)
 {
-    n.NormalMGK = s.FM * n.NormalMGKZ / 100;
-    n.NormalFGK = s.FL * n.NormalFGKZ / 100;
-    n.NormalMaterialCost = s.FM + n.NormalMGK;
-    n.NormalProductionCost = s.FL + n.NormalFGK + s.SekFt;
-    n.NormalHekoProduction = n.NormalMaterialCost + n.NormalProductionCost;
-    n.NormalHekoSales = n.NormalHekoProduction - s.StockChange;
-    n.NormalVwGK = n.NormalHekoSales * n.NormalVwGKZ / 100;
-    n.NormalVtGK = n.NormalHekoSales * n.NormalVtGKZ / 100;
-    n.NormalCostPrice = n.NormalHekoSales + n.NormalVwGK + n.NormalVtGK + s.SekVt;
-    n.NormalOverheads = n.NormalMGK + n.NormalFGK + n.NormalVwGK + n.NormalVtGK;
+    using rtl::Decimal;
+    const Decimal percent(0.01);
+    const Decimal mgk = Decimal(s.FM) * Decimal(n.NormalMGKZ) * percent;
+    const Decimal fgk = Decimal(s.FL) * Decimal(n.NormalFGKZ) * percent;
+    const Decimal materialCost = Decimal(s.FM) + mgk;
+    const Decimal productionCost = Decimal(s.FL) + fgk + Decimal(s.SekFt);
+    const Decimal hekoProduction = materialCost + productionCost;
+    const Decimal hekoSales = hekoProduction - Decimal(s.StockChange);
+    const Decimal vwgk = hekoSales * Decimal(n.NormalVwGKZ) * percent;
+    const Decimal vtgk = hekoSales * Decimal(n.NormalVtGKZ) * percent;
+    const Decimal costPrice = hekoSales + vwgk + vtgk + Decimal(s.SekVt);
+    const Decimal overheads = mgk + fgk + vwgk + vtgk;
+    n.NormalMGK = mgk.Value();
+    n.NormalFGK = fgk.Value();
+    n.NormalMaterialCost = materialCost.Value();
+    n.NormalProductionCost = productionCost.Value();
+    n.NormalHekoProduction = hekoProduction.Value();
+    n.NormalHekoSales = hekoSales.Value();
+    n.NormalVwGK = vwgk.Value();
+    n.NormalVtGK = vtgk.Value();
+    n.NormalCostPrice = costPrice.Value();
+    n.NormalOverheads = overheads.Value();
 
     // Each deviation is its exact value rounded once to cents, the sum of
     // the centres' too (never added up from the rounded ones).
-    const double mgk = n.NormalMGK - s.SumMaterial;
-    const double fgk = n.NormalFGK - s.SumFertigung;
-    const double vwgk = n.NormalVwGK - s.SumVerwaltung;
-    const double vtgk = n.NormalVtGK - s.SumVertrieb;
-    n.DevMGK = NormalCents(mgk);
-    n.DevFGK = NormalCents(fgk);
-    n.DevVwGK = NormalCents(vwgk);
-    n.DevVtGK = NormalCents(vtgk);
-    n.DevHekoProduction = NormalCents(n.NormalHekoProduction - s.HekoProduction);
-    n.DevHekoSales = NormalCents(n.NormalHekoSales - s.HekoSales);
-    n.DevCostPrice = NormalCents(n.NormalCostPrice - s.CostPrice);
-    n.DevOverheads = NormalCents(fgk + mgk + vwgk + vtgk);
+    n.DevMGK = NormalDeviation(mgk, Decimal(s.SumMaterial));
+    n.DevFGK = NormalDeviation(fgk, Decimal(s.SumFertigung));
+    n.DevVwGK = NormalDeviation(vwgk, Decimal(s.SumVerwaltung));
+    n.DevVtGK = NormalDeviation(vtgk, Decimal(s.SumVertrieb));
+    n.DevHekoProduction = NormalDeviation(hekoProduction, Decimal(s.HekoProduction));
+    n.DevHekoSales = NormalDeviation(hekoSales, Decimal(s.HekoSales));
+    n.DevCostPrice = NormalDeviation(costPrice, Decimal(s.CostPrice));
+    n.DevOverheads =
+        NormalDeviation(overheads, Decimal(s.SumMaterial) + Decimal(s.SumFertigung) +
+                                       Decimal(s.SumVerwaltung) + Decimal(s.SumVertrieb));
     const bool over = IsOverAbsorption(n.DevCostPrice);
     n.OverAbsorption = over ? n.DevCostPrice : 0;
     n.UnderAbsorption = over ? 0 : n.DevCostPrice;

@@ -114,6 +114,73 @@ TEST_F(BabNormalTest, EqualRatesGiveZeroWithOneLabel)
     }
 }
 
+// A deviation of half a cent is decided once, on the typed figures: -0,005
+// is an Unterdeckung of 0,01, +0,005 an Überdeckung of 0,01, -0,004 none.
+// The sheet and the Gesamtkalkulation (which the page prints) agree.
+TEST_F(BabNormalTest, HalfCentDeviationsAreRoundedOnceAndLabelledByTheirSign)
+{
+    struct Case {
+        double material;  // the centre's share of a kind of 2000 + material
+        int row;          // 13 Überdeckung, 14 Unterdeckung
+        const char* deviation;
+    };
+    // With -0,004 no figure shows a cent: the sheet reads in whole euros.
+    const Case cases[] = {{1000.005, 14, "-0,01"}, {999.995, 13, "0,01"}, {1000.004, 13, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.material);
+        CostCentreSheet s;
+        s.OverheadKindCount = 1;
+        s.Kinds[0] = {QStringLiteral("Hilfsstoffe"), 2000 + c.material, c.material, 1500, 300, 200};
+        s.FM = 10000;
+        s.FL = 5000;
+        ComputeCostCentreSheet(s);
+        NormalCostingResults n = Rates(10, 30, 2, 1);
+        ComputeNormalCosts(s, n);
+        const KostenGridTable bab = ShowNormalCostSheet(s, n, QStringLiteral("(EUR)"));
+        EXPECT_EQ(Cell(bab, c.row, 2), c.deviation);
+        EXPECT_EQ(bab.rows[27 - c.row][2], " ");
+        const KostenGridTable total = ShowTotalCalculation(s, n);
+        EXPECT_EQ(Cell(total, 3, 5), c.deviation);   // Materialgemeinkosten
+        EXPECT_EQ(Cell(total, 7, 5), c.deviation);   // HEKO der Produktion
+        EXPECT_EQ(Cell(total, 10, 5), c.deviation);  // HEKO des Umsatzes
+    }
+
+    // Hilfsstoffe 3000,005 / 1000,005 / 1500 / 300 / 200: the sheet's
+    // Material 1.000,01 beside 1.000,00 charged is an Unterdeckung.
+    CostCentreSheet s;
+    s.OverheadKindCount = 1;
+    s.Kinds[0] = {QStringLiteral("Hilfsstoffe"), 3000.005, 1000.005, 1500, 300, 200};
+    s.FM = 10000;
+    s.FL = 5000;
+    ComputeCostCentreSheet(s);
+    NormalCostingResults n = Rates(10, 30, 2, 1);
+    KostenGridTable total = ShowTotalCalculation(s, n);
+    EXPECT_EQ(Cell(total, 14, 5), "25,00");  // SEKO: 18025 - 18000,005
+    EXPECT_EQ(Cell(total, 15, 5), "25,00");
+    EXPECT_EQ(total.rows[15][0], QString::fromUtf8(" KOSTENÜBERDECKUNG  (+)"));
+    KostenGridTable bab = ShowNormalCostSheet(s, n, QStringLiteral("(EUR)"));
+    EXPECT_EQ(Cell(bab, 3, 2), "1.000,01");
+    EXPECT_EQ(Cell(bab, 12, 2), "1.000,00");
+    EXPECT_EQ(Cell(bab, 14, 2), "-0,01");
+    EXPECT_EQ(Cell(bab, 13, 1), "25,00");
+
+    // With Gehaelter 4000 / 500 / 1500 / 1500 / 500 at 14 / 62,5 / 9 / 4:
+    // Material -100,005, HEKO 24,995, SEKO 63,245.
+    s.OverheadKindCount = 2;
+    s.Kinds[1] = {QStringLiteral("Gehaelter"), 4000, 500, 1500, 1500, 500};
+    ComputeCostCentreSheet(s);
+    n = Rates(14, 62.5, 9, 4);
+    total = ShowTotalCalculation(s, n);
+    EXPECT_EQ(Cell(total, 3, 5), "-100,01");
+    EXPECT_EQ(Cell(total, 7, 5), "25,00");
+    EXPECT_EQ(Cell(total, 10, 5), "25,00");
+    EXPECT_EQ(Cell(total, 14, 5), "63,25");
+    EXPECT_EQ(Cell(total, 15, 5), "63,25");
+    bab = ShowNormalCostSheet(s, n, QStringLiteral("(EUR)"));
+    EXPECT_EQ(Cell(bab, 14, 2), "-100,01");
+    EXPECT_EQ(Cell(bab, 13, 1), "63,25");
+}
+
 TEST_F(BabNormalTest, RatesAreTakenOnlyWhenAllConvert)
 {
     CostCentreSheet s = Sheet();
