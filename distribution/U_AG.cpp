@@ -2,6 +2,7 @@
 
 #include "distribution/PartnerInterest.h"
 
+#include "rtl/ExactDecimal.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 #include "rtl/TypedFigure.h"
@@ -47,6 +48,21 @@ AgLegalReserve AgComputeLegalReserve(const AgState& s)
     return r;
 }
 
+// The amount a rate of k hundredths of a percent gives of base, on the
+// figures' decimals.
+double AgAmountAtRate(std::int64_t k, double base)
+{
+    return (rtl::Decimal(double(k)) * rtl::Decimal(base) * rtl::Decimal(0.0001)).Value();
+}
+
+// Whether what is available pays the dividend, as the amounts compare in
+// cents: the question to dissolve reserves and the table after it decide
+// alike.
+bool AgPaysInFull(double available, double dividend)
+{
+    return rtl::AsShown(available, 2) >= rtl::AsShown(dividend, 2);
+}
+
 // The highest rate of two decimals (in hundredths of a percent) whose
 // amount of base is within room as amounts in cents compare: a rate
 // offered as a limit is one the check then takes. Bounded: the cut lies
@@ -54,7 +70,7 @@ AgLegalReserve AgComputeLegalReserve(const AgState& s)
 std::int64_t AgHighestRateWithin(double room, double base)
 {
     const auto fits = [&](std::int64_t k) {
-        return rtl::AsShown(double(k) / 100 * base / 100, 2) <= rtl::AsShown(room, 2);
+        return rtl::AsShown(AgAmountAtRate(k, base), 2) <= rtl::AsShown(room, 2);
     };
     std::int64_t k = rtl::Trunc(std::floor(room * 10000 / base));
     for (int step = 0; step < 2 && !fits(k); ++step)
@@ -316,19 +332,21 @@ AgTable AgFillTable(const AgState& s, std::optional<double> withdrawal, double D
 
 AgTable BuildAgTable(AgState& s)
 {
+    // A rate's dividend on the figures' decimals, as the rate possible
+    // after a dissolution gives its own.
     if (s.DividendGiven) {
-        s.Dividend = s.p6 * s.GK / 100;
+        s.Dividend = (rtl::Decimal(s.p6) * rtl::Decimal(s.GK) * rtl::Decimal(0.01)).Value();
         s.DividendRate = rtl::Round(s.p6);
     } else {
         s.DividendRate = rtl::Trunc(s.BGR * 100 / s.GK);
-        s.Dividend = static_cast<double>(s.DividendRate) * s.GK / 100;
+        s.Dividend = AgAmountAtRate(s.DividendRate * 100, s.GK);
     }
     return AgFillTable(s, std::nullopt, s.Dividend, AgRateText(s));
 }
 
 bool AgOffersDissolution(const AgState& s)
 {
-    return s.DividendGiven && s.Dividend > 0 && s.BG - s.Dividend < 0;
+    return s.DividendGiven && s.Dividend > 0 && !AgPaysInFull(s.BG, s.Dividend);
 }
 
 QString AgDividendTooHighMessage()
@@ -352,26 +370,25 @@ QString ApplyAgDissolution(const AgState& s, AgTable& t)
     // the dividend needs, as far as they go.
     const double W = std::max(0.0, std::min(R, s.BG >= 0 ? D : D - s.BG));
     const double paid = std::max(0.0, std::min(D, s.BG + W));
-    // Paid in full as the amounts show in cents.
-    if (rtl::AsShown(paid, 2) >= rtl::AsShown(D, 2)) {
+    if (AgPaysInFull(paid, D)) {
         t = AgFillTable(s, W, D, AgRateText(s));
         return {};
     }
-    // Less than wanted: only what the balance-sheet profit after the
-    // withdrawal of all reserves pays.
-    const double q = paid * 100 / s.GK;
-    t = AgFillTable(s, W, paid,
+    // Less than wanted: the rate possible is the highest of two decimals
+    // that the balance-sheet profit after the withdrawal of all reserves
+    // pays (cut, never rounded up past it; typed as the given rate, it is
+    // paid in full). The message names it, the table pays the dividend it
+    // gives; the rest is carried forward.
+    const std::int64_t possible = paid > 0 ? AgHighestRateWithin(paid, s.GK) : 0;
+    const double rate = double(possible) / 100;
+    t = AgFillTable(s, W, AgAmountAtRate(possible, s.GK),
                     s.Shares == 0 ? QStringLiteral("  --- ")
-                                  : rtl::Format(QStringLiteral("%15.2n"), {q}));
-    if (paid <= 0)
+                                  : rtl::Format(QStringLiteral("%15.2n"), {rate}));
+    if (possible <= 0)
         return AgNoDividendMessage();
-    // The rate offered is one that, typed as the given rate, is paid in
-    // full: cut, not rounded up.
-    const std::int64_t offered = AgHighestRateWithin(paid, s.GK);
     return QStringLiteral("Trotz vollständiger Auflösung der Rücklagen ist nur\n"
                           "ein Dividendensatz von ") +
-           rtl::Format(QStringLiteral("%6.2n"), {double(offered) / 100}) +
-           QStringLiteral(" % möglich!");
+           rtl::Format(QStringLiteral("%6.2n"), {rate}) + QStringLiteral(" % möglich!");
 }
 
 QString AgNoDividendMessage()

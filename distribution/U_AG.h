@@ -106,9 +106,10 @@ QString AgDissolutionQuestion();
 // "Yes" to the question: the other revenue reserves R are withdrawn as far
 // as the dividend D needs them: min(R, D) from a balance-sheet profit BG of 0
 // or more, min(R, D - BG) from a balance-sheet loss, which is covered first.
-// The dividend paid is min(D, BG + withdrawal), never below 0; the
-// withdrawal stands as a row of its own before the balance-sheet profit.
-// Returns the message to show: empty when D is paid, else the rate really
-// possible or AgNoDividendMessage().
+// The withdrawal stands as a row of its own before the balance-sheet
+// profit. When BG + withdrawal pays D, D is paid; else the highest rate of
+// two decimals it pays is the rate possible: the table pays that rate's
+// dividend and shows that rate. Returns the message to show: empty when D
+// is paid, else the rate possible or AgNoDividendMessage().
 QString ApplyAgDissolution(const AgState& s, AgTable& table);
 QString AgNoDividendMessage();

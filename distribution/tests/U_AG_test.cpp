@@ -389,15 +389,64 @@ TEST_F(UAgTest, DissolutionOfReserves)
     // E0 180 555 200 + JU 13 500 000 - dividend 16 000 000
     EXPECT_EQ(Cell(t, 20, 3), "178.055.200 €");
 
-    // 20 %: 32 000 000 wanted, 18 055 200 possible, 11,28 %.
+    // 20 %: 32 000 000 wanted, 18 055 200 available: 11,28 % is paid,
+    // 18 048 000, and 7 200 carried forward.
     s.p6 = 20;
     t = BuildAgTable(s);
     EXPECT_EQ(ApplyAgDissolution(s, t),
               "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von  "
               "11,28 % möglich!");
-    EXPECT_EQ(Cell(t, 10, 1), "18.055.200 €");
-    EXPECT_EQ(Cell(t, 11, 1), "0 €");
+    EXPECT_EQ(Cell(t, 9, 1), "18.055.200 €");
+    EXPECT_EQ(Cell(t, 10, 1), "18.048.000 €");
+    EXPECT_EQ(Cell(t, 11, 1), "7.200 €");
     EXPECT_EQ(Cell(t, 13, 1), "11,28");
+}
+
+// The rate the message names is the rate the table pays: Grundkapital
+// 100 000, Jahresüberschuss 1 234,56, andere Gewinnrücklagen 1 006,07, 1 000
+// Stückaktien, 10 % wanted. 2 178,90 are available (2,1789 %): 2,17 % is
+// possible, a dividend of 2 170,00, 2,17 per share; 8,90 are carried forward.
+TEST_F(UAgTest, TheRatePossibleIsTheRateTheTablePays)
+{
+    AgState s;
+    s.GK = 100000;
+    s.JU = 1234.56;
+    s.GR = 1006.07;
+    s.Shares = 1000;
+    s.DividendGiven = true;
+    s.p6 = 10;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    AgTable t = BuildAgTable(s);
+    ASSERT_TRUE(AgOffersDissolution(s));
+    EXPECT_EQ(ApplyAgDissolution(s, t),
+              "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von   "
+              "2,17 % möglich!");
+    EXPECT_EQ(Cell(t, 8, 1), "1.006,07 €");
+    EXPECT_EQ(Cell(t, 9, 1), "2.178,90 €");
+    EXPECT_EQ(Cell(t, 10, 1), "2.170,00 €");
+    EXPECT_EQ(Cell(t, 11, 1), "8,90 €");
+    EXPECT_EQ(Cell(t, 12, 1), "2,17 €");
+    EXPECT_EQ(Cell(t, 13, 1), "2,17");
+    EXPECT_EQ(Cell(t, 19, 3), "8,90 €");
+
+    // The rate named, typed as the given one, is paid in full.
+    s.p6 = 2.17;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    t = BuildAgTable(s);
+    ASSERT_TRUE(AgOffersDissolution(s));
+    EXPECT_EQ(ApplyAgDissolution(s, t), "");
+    EXPECT_EQ(Cell(t, 10, 1), "2.170,00 €");
+
+    // Less than a rate of 0,01 % available: no dividend, none paid.
+    s.GR = 0;
+    s.JU = 5;
+    s.p6 = 10;
+    ASSERT_TRUE(CheckAgEvaluation(s).ok);
+    t = BuildAgTable(s);
+    ASSERT_TRUE(AgOffersDissolution(s));
+    EXPECT_EQ(ApplyAgDissolution(s, t), AgNoDividendMessage());
+    EXPECT_EQ(Cell(t, 10, 1), "0,00 €");
+    EXPECT_EQ(Cell(t, 13, 1), "0,00");
 }
 
 }  // namespace
@@ -458,8 +507,8 @@ TEST_F(UAgTest, OfferedLimitsAreTakenWhenTypedBack)
         EXPECT_TRUE(CheckAgEvaluation(s).ok);
     }
 
-    // 18 060 000 of 160 000 000 is 11,2875 %: the table shows the rate
-    // paid rounded once, the message offers 11,28, which is paid in full.
+    // 18 060 000 of 160 000 000 is 11,2875 %: the message offers 11,28,
+    // the table pays it, and typed as the given rate it is paid in full.
     AgState s = Example();
     s.DividendGiven = true;
     s.p6 = 20;
@@ -470,7 +519,7 @@ TEST_F(UAgTest, OfferedLimitsAreTakenWhenTypedBack)
     EXPECT_EQ(ApplyAgDissolution(s, t),
               "Trotz vollständiger Auflösung der Rücklagen ist nur\nein Dividendensatz von  "
               "11,28 % möglich!");
-    EXPECT_EQ(Cell(t, 13, 1), "11,29");
+    EXPECT_EQ(Cell(t, 13, 1), "11,28");
     s.p6 = 11.28;
     ASSERT_TRUE(CheckAgEvaluation(s).ok);
     t = BuildAgTable(s);
