@@ -2,6 +2,7 @@
 
 #include "finance/allg_fkt.h"
 #include "rtl/Cents.h"
+#include "rtl/ExactDecimal.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
 #include "rtl/TypedFigure.h"
@@ -94,6 +95,24 @@ double afaCents(double v)
     return std::copysign(double(cents) / 100, v);
 }
 
+// a - b on the figures' decimals: a book value keeps the decimals of the
+// cost as typed (12345,675 less 2469,14 is 9876,535). Whole cents, as
+// every plan of the least value's search has, are worked in cents.
+double afaLess(double a, double b)
+{
+    if (afaCents(a) == a && afaCents(b) == b)
+        return afaCents(a - b);
+    return (rtl::Decimal(a) - rtl::Decimal(b)).Value();
+}
+
+// The highest degressive rate the law allows over a life: the multiple of
+// the linear rate to two decimals, its half away from zero (2,5 × 6,25 %
+// is 15,63 %), as the refusal names it and the life's Enter suggests it.
+double afaRateCap(const AfaSettings& afa, int life)
+{
+    return rtl::AsShown(afa.rateMultiple * 100.0 / life, 2);
+}
+
 // A money cell of a comparison table in the table's decimals.
 QString afaMoneyCell(int width, int decimals, double v)
 {
@@ -129,13 +148,13 @@ void afaAmountRows(AfaTable& g, const std::vector<std::array<double, Cols>>& row
 void afaFillPlan(AfaState& s, AfaTable& t, const AfaBooking& plan)
 {
     const int n = s.AfaLife;
-    const double cost = afaCents(s.AfaCost);
+    const double cost = s.AfaCost;
     s.AfaBookValue = cost;
     s.AfaPlanAmounts = plan.amounts;
     for (int k = 1; k <= n; ++k) {
         const double start = s.AfaBookValue;
         s.AfaAmount = plan.amounts[k - 1];
-        s.AfaBookValue = afaCents(start - s.AfaAmount);
+        s.AfaBookValue = plan.bookValues[k - 1];
         t.set(0, k + 1, afaF("%6d", {k}));
         t.set(1, k + 1, afaMoney24(start));
         t.set(2, k + 1, afaMoney24(s.AfaAmount));
@@ -143,7 +162,7 @@ void afaFillPlan(AfaState& s, AfaTable& t, const AfaBooking& plan)
     }
     t.set(0, n + 2, QStringLiteral(" Summe"));
     t.set(1, n + 2, QStringLiteral(" "));
-    t.set(2, n + 2, afaMoney24(cost - 1));
+    t.set(2, n + 2, afaMoney24(afaLess(cost, 1)));
     t.set(3, n + 2, QStringLiteral(" "));
 }
 
@@ -390,12 +409,12 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     }
 
     if (AfaItemHasRate(item)) {
-        const double cap = rtl::Round(afa.rateMultiple * 100.0 / life * 100) / 100.0;
+        const double cap = afaRateCap(afa, life);
         if (s.AfaRate > std::min(afa.maxRate, cap)) {
             const QString message =
                 QStringLiteral("Der degressive Abschreibungssatz darf lt. EStG nicht mehr als ") +
-                afa.multipleText + QStringLiteral(" (") +
-                afaF("%5.2n", {afa.rateMultiple * s.AfaLinearRate}) + QStringLiteral(" %)\n") +
+                afa.multipleText + QStringLiteral(" (") + afaF("%5.2n", {cap}) +
+                QStringLiteral(" %)\n") +
                 QStringLiteral("linearen Abschreibungssatzes, höchstens aber ") +
                 afaF("%3.1n", {afa.maxRate}) + QStringLiteral(" % betragen! Bitte korrigieren !");
             return AfaInputError{message, AfaField::Rate};
@@ -473,7 +492,7 @@ QString AfaRateSuggestion(AfaState& s, int item, const QString& lifeText, const 
         return afaF("%5.2f", {s.AfaLinearRate});
     }
     if (AfaItemHasRate(item) && life > 0)
-        return afaF("%5.2f", {std::min(afa.maxRate, afa.rateMultiple * 100.0 / life)});
+        return afaF("%5.2f", {std::min(afa.maxRate, afaRateCap(afa, life))});
     return QString();
 }
 
@@ -542,7 +561,9 @@ AfaBooking BookAfaPlan(int item, double cost, int life, double rate,
     const int n = item == AfaItemOutput ? std::min(life, AfaMaxOutputLife) : life;
     if (n <= 0)
         return plan;
-    const double K = afaCents(cost);
+    // The cost as typed: the plan writes off what the user typed, down to
+    // the end value, never a rounded figure.
+    const double K = cost;
     plan.closingYear = n;
     std::function<double(int, double)> amount;
     switch (item) {
@@ -597,9 +618,10 @@ AfaBooking BookAfaPlan(int item, double cost, int life, double rate,
         if (k < plan.closingYear)
             a = afaCents(amount(k, book));
         else if (k == plan.closingYear)
-            a = afaCents(book - endValue);
+            a = afaLess(book, endValue);  // the rest as it is, down to the end value
         plan.amounts.push_back(a);
-        book = afaCents(book - a);
+        book = afaLess(book, a);
+        plan.bookValues.push_back(book);
     }
     return plan;
 }
@@ -610,7 +632,7 @@ AfaOutput FillLinearTable(AfaState& s)
     const int n = s.AfaLife;
     // The yearly amount as the plan books it, so the headline reads as
     // the rows.
-    s.AfaLinearAmount = afaCents(afaCents(s.AfaCost) / n);
+    s.AfaLinearAmount = afaCents(s.AfaCost / n);
     s.AfaLinearRate = 100.0 / n;
     out.table = afaPlanGrid(n, 4);
     afaFillPlan(s, out.table, afaBookState(s, AfaItemLinear, s.AfaCost));
@@ -665,7 +687,7 @@ AfaOutput FillOutputTable(AfaState& s)
     s.AfaUnitsTotal = 0;
     for (int k = 0; k < n; ++k)
         s.AfaUnitsTotal += s.AfaUnits[k];
-    s.AfaUnitAmount = s.AfaUnitsTotal > 0 ? afaCents(s.AfaCost) / s.AfaUnitsTotal : 0;
+    s.AfaUnitAmount = s.AfaUnitsTotal > 0 ? s.AfaCost / s.AfaUnitsTotal : 0;
     s.AfaOutputMax = 0;
     for (int k = 0; k < n; ++k)
         s.AfaOutputMax = std::max(s.AfaOutputMax, s.AfaUnits[k] * s.AfaUnitAmount);
@@ -693,7 +715,7 @@ AfaOutput FillDigitalTable(AfaState& s)
     const int n = s.AfaLife;
     // The exact degression amount: each year books its own multiple of it
     // to the cent, never a multiple of a rounded one.
-    s.AfaDegressionAmount = afaCents(s.AfaCost) / (n / 2.0 * (n + 1));
+    s.AfaDegressionAmount = s.AfaCost / (n / 2.0 * (n + 1));
     out.table = afaPlanGrid(n, 4);
     afaFillPlan(s, out.table, afaBookState(s, AfaItemDigital, s.AfaCost));
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
@@ -705,11 +727,11 @@ AfaOutput FillDigitalTable(AfaState& s)
     return out;
 }
 
-std::vector<double> AfaBookedAmounts(const AfaState& s, int item)
+AfaBooking AfaBookedPlan(const AfaState& s, int item)
 {
     if (s.AfaLife <= 0 || item < AfaItemLinear || item > AfaItemDigital)
         return {};
-    return afaBookState(s, item, s.AfaCost).amounts;
+    return afaBookState(s, item, s.AfaCost);
 }
 
 // --- comparison ----------------------------------------------------------------
@@ -733,7 +755,7 @@ AfaOutput FillComparisonTable(AfaState& s)
     ComputeMixedAmounts(s);
     afaPanel6(s, out, QStringLiteral("Gewinnsteuersatz:"));
     const int n = s.CmpLife;
-    const double K = afaCents(s.CmpCost);
+    const double K = s.CmpCost;
     AfaTable& t = out.table;
     t.colCount = 7;
     t.rowCount = n + 3;
@@ -758,11 +780,11 @@ AfaOutput FillComparisonTable(AfaState& s)
     rtl::AmountDecimals cents;
     cents << K;
     for (int m = 0; m < 3; ++m) {
-        double paid = 0;
+        double book = K;
         for (int k = 1; k <= n; ++k) {
             amounts[m][k - 1] = EffectAmount(s, m, k);
-            paid += amounts[m][k - 1];
-            books[m][k - 1] = afaCents(K - paid);
+            book = afaLess(book, amounts[m][k - 1]);
+            books[m][k - 1] = book;
             cents << amounts[m][k - 1] << books[m][k - 1];
         }
     }
@@ -840,8 +862,8 @@ AfaOutput FillTaxComparisonTable(AfaState& s)
         }
     }
     for (int m = 0; m < 3; ++m) {
-        sums[3 * m] = afaCents(s.CmpCost);
-        sums[3 * m + 1] = afaCents(s.CmpCost) * s.AfaTaxRate / 100;
+        sums[3 * m] = s.CmpCost;
+        sums[3 * m + 1] = s.CmpCost * s.AfaTaxRate / 100;
     }
     afaAmountRows(g, rows, sums, 3, "%6d", 14);
     return out;
@@ -923,7 +945,7 @@ AfaOutput ShowEffectTable(AfaState& s, int wirkItem, const QString& wirkCaption)
     }
     sums[0] = n * R;
     sums[1] = n * S;
-    sums[2] = afaCents(s.CmpCost);
+    sums[2] = s.CmpCost;
     s.EffProfitTotal = sums[3];
     s.EffTaxTotal = sums[4];
     s.EffAfterTaxTotal = sums[5];

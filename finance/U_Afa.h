@@ -144,10 +144,12 @@ AfaOutput FillMixedTable(AfaState& s);
 AfaOutput FillOutputTable(AfaState& s);
 AfaOutput FillDigitalTable(AfaState& s);
 // A plan as it is booked: each year's amount to the cent, the book value
-// the cost (to the cent) less the amounts booked, the closing year taking
-// the rest down to the plan's end value; years after it book nothing.
+// the cost as typed less the amounts booked, the closing year taking the
+// rest as it is down to the plan's end value (a cost typed with more
+// decimals is written off as typed, no more); years after it book nothing.
 struct AfaBooking {
-    std::vector<double> amounts;  // year k at k - 1
+    std::vector<double> amounts;     // year k at k - 1
+    std::vector<double> bookValues;  // at the end of year k, at k - 1
     int closingYear = 0;          // 1-based; 0 without a life
     std::vector<bool> linear;     // mixed: the year books the linear rest amount
     double switchAmount = 0;      // mixed: the amount of the linear years
@@ -157,9 +159,9 @@ struct AfaBooking {
 // The plan by units of output closes in the last year with units.
 AfaBooking BookAfaPlan(int item, double cost, int life, double rate,
                        const std::array<qint32, AfaMaxOutputLife>& units, double endValue);
-// The yearly amounts of a single-method item (linear … digital) as its plan
-// books them, for the charts; none without a life.
-std::vector<double> AfaBookedAmounts(const AfaState& s, int item);
+// The plan of a single-method item (linear … digital) as it is booked,
+// for the charts; empty without a life.
+AfaBooking AfaBookedPlan(const AfaState& s, int item);
 
 // Books the comparison's three plans (linear, degressive, mixed) of
 // CmpCost over CmpLife at CmpRate, each down to 0.

@@ -343,12 +343,11 @@ void DrawAfaChart(int routine, const AfaChartContext& c)
 void afaPlanChart(const AfaChartContext& c, int item, const QString& upperTitle, double upperV,
                   const QString& lowerTitle)
 {
-    const std::vector<double> amounts = AfaBookedAmounts(c.state, item);
+    const AfaBooking plan = AfaBookedPlan(c.state, item);
     // The scale covers every bar: the last year may take a larger rest.
-    for (double a : amounts)
+    for (double a : plan.amounts)
         upperV = std::max(upperV, a);
-    afaSingleMethodChart(c, upperTitle, upperV, amounts, lowerTitle,
-                         afaBookValuesAfter(rtl::AsShown(c.state.AfaCost, 2), amounts));
+    afaSingleMethodChart(c, upperTitle, upperV, plan.amounts, lowerTitle, plan.bookValues);
 }
 
 void DrawLinearDepreciationChart(const AfaChartContext& c)

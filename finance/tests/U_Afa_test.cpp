@@ -2,6 +2,7 @@
 // table and the effect on profit and taxes.
 #include "finance/U_Afa.h"
 
+#include "rtl/ExactDecimal.h"
 #include "rtl/Format.h"
 #include "rtl/Regional.h"
 
@@ -166,6 +167,18 @@ TEST_F(AfaTest, CapMessageNamesWordingMultipleAndHighestRate)
         error->message,
         "Der degressive Abschreibungssatz darf lt. EStG nicht mehr als das Doppelte (20,00 %)\n"
         "linearen Abschreibungssatzes, höchstens aber 30,0 % betragen! Bitte korrigieren !");
+
+    // 2,5 times 6,25 % is 15,625 %: the rate the life suggests, the highest
+    // one taken and the one the refusal names are 15,63 %.
+    const AfaSettings half{30, 2.5, QStringLiteral("das Zweieinhalbfache")};
+    EXPECT_EQ(AfaRateSuggestion(s, AfaItemDegressive, "16", half), "15,63");
+    AfaEntries taken{"1000", "16", "15,63"};
+    EXPECT_FALSE(CheckAfaEntries(s, AfaItemDegressive, taken, half));
+    AfaEntries above{"1000", "16", "15,631"};
+    const auto refused = CheckAfaEntries(s, AfaItemDegressive, above, half);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->message.contains("das Zweieinhalbfache (15,63 %)"))
+        << refused->message.toStdString();
 }
 
 TEST_F(AfaTest, NegativeEntriesAreRefusedAndBlankRatesBecomeZero)
@@ -568,6 +581,56 @@ TEST_F(AfaTest, EveryScreenShowsTheBookedPlan)
     }
 }
 
+// A cost typed with more decimals than cents is written off as typed:
+// each year books its cents, the closing year the rest as it is, so every
+// plan writes off the typed cost less its end value, no cent more or less.
+TEST_F(AfaTest, ACostIsWrittenOffAsTyped)
+{
+    const auto written = [](const std::vector<double>& amounts) {
+        rtl::Decimal sum;
+        for (double a : amounts)
+            sum += rtl::Decimal(a);
+        return sum.Value();
+    };
+    // 12.345,675 over 5 years: 2.469,135 a year books 2.469,14; the last
+    // year books 2.468,115 down to 1.
+    AfaOutput out = afaEvaluate(s, AfaItemLinear, {"12345,675", "5"});
+    const char* books[] = {"9.876,54", "7.407,40", "4.938,26", "2.469,12", "1,00"};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(cell(out.table, 2, k + 1), k < 5 ? "2.469,14 €" : "2.468,12 €") << k;
+        EXPECT_EQ(cell(out.table, 3, k + 1), QString::fromUtf8(books[k - 1]) + " €") << k;
+    }
+    EXPECT_EQ(cell(out.table, 2, 7), "12.344,68 €");
+    s.AfaUnits = {3, 1, 2, 0, 4};
+    for (int item :
+         {AfaItemLinear, AfaItemDegressive, AfaItemMixed, AfaItemOutput, AfaItemDigital}) {
+        afaEvaluate(s, item, {"12345,675", "5", "20"});
+        EXPECT_EQ(written(s.AfaPlanAmounts), 12344.675) << item;
+    }
+    // The comparison, its tax view and the effect books the cost itself.
+    for (int item : {AfaItemComparison, AfaItemEffect}) {
+        out = afaEvaluate(s, item, {"12345,675", "5", "20", "40", "8"});
+        for (const auto* plan : {&s.CmpLinearAmounts, &s.CmpDegressiveAmounts, &s.MixedAmounts})
+            EXPECT_EQ(written(std::vector<double>(plan->begin(), plan->begin() + 5)), 12345.675)
+                << item;
+    }
+    const AfaOutput tax = FillTaxComparisonTable(s);
+    for (int m = 0; m < 3; ++m)
+        EXPECT_EQ(cell(tax.table, 1 + 3 * m, 8), "12.345,68 €") << m;
+
+    // By units 1 / 1 / 500000 / 39986 / 0 / 40987 / 0 / 48863 / 500000 /
+    // 500000 of 9.833.504,324411837: year 6 is 40987 units' share of the
+    // typed cost, 247.291,965…, and each later book value follows from it.
+    s.AfaUnits = {1, 1, 500000, 39986, 0, 40987, 0, 48863, 500000, 500000};
+    out = afaEvaluate(s, AfaItemOutput, {"9833504,324411837", "10"});
+    EXPECT_EQ(cell(out.table, 2, 7), "247.291,97 €");
+    EXPECT_EQ(cell(out.table, 3, 7), "6.328.235,59 €");
+    EXPECT_EQ(cell(out.table, 3, 9), "6.033.424,37 €");
+    EXPECT_EQ(cell(out.table, 3, 10), "3.016.712,18 €");
+    EXPECT_EQ(cell(out.table, 2, 11), "3.016.711,18 €");
+    EXPECT_EQ(cell(out.table, 3, 11), "1,00 €");
+}
+
 // No plan books a year below 0: the plan by units closes in its last year
 // with units; a value below the least one is refused naming it to the cent,
 // whatever its decimals; a rate that leaves the last year nothing is refused.
@@ -611,7 +674,9 @@ TEST_F(AfaTest, NoPlanBooksAYearBelowZero)
         // below it, whatever its cents would round to.
         {AfaItemDigital, {}, {"14,855", "5"}, "mindestens 14,86 €"},
         {AfaItemDigital, {}, {"14,86", "5"}, ""},
-        {AfaItemDigital, {}, {"14,995", "5"}, ""},
+        // 14,995 as typed: four years of 5 / 4 / 3 / 2,00 leave 0,995,
+        // below the memorandum value.
+        {AfaItemDigital, {}, {"14,995", "5"}, "Bitte z. B. 15,00 € eingeben"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries.cost.toStdString());
