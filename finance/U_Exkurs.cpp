@@ -421,7 +421,7 @@ InvDetailView ShowPaybackTable(const InvestData& d, InvDetailData& x)
         x.NetCumPresentValueMin = std::min(x.NetCumPresentValueMin, p + d.CumPresentValue[a][t]);
         InvSetCell(g, 0, row, exkursD("%2d", t));
         InvSetCell(g, 1, row, exkursD("%12.0n", d.InvSurplus[a][t]));
-        InvSetCell(g, 2, row, exkursD("%12.0n", d.CumSurplus[a][t]));
+        InvSetCell(g, 2, row, exkursF("%12.0n", d.CumSurplus[a][t]));
         InvSetCell(g, 3, row, exkursF("%12.2n", x.CoverageStatic[a][t]));
         InvSetCell(g, 4, row, exkursD("%12.0n", d.InvSurplus[a][t]));
         InvSetCell(g, 5, row, exkursF("%12.2n", d.PresentValue[a][t]));

@@ -71,8 +71,9 @@ struct InvestData {
     // per alternative and year: dynamic
     InvPerYear<qint32> InvReceipts{}, InvPayments{}, EnteredSurplus{};
     InvPerYear<qint32> InvSurplus{}, GrossSurplus{};
-    // Sums of up to ten whole-number surpluses.
-    InvPerYear<qint64> CumSurplus{};
+    // The surpluses cumulated year by year: after taxes of the exact net
+    // surpluses, so the last year's is the total of the tax table.
+    InvPerYear<double> CumSurplus{};
     InvPerYear<double> PresentValue{}, CumPresentValue{};
     InvPerYear<double> ReceiptsAsIncome{}, TaxDepreciation{}, SurplusTax{};
     InvPerYear<qint32> PaymentsAsExpense{};  // the tax table's own copy of InvPayments

@@ -39,6 +39,20 @@ double invDynWhole(double v)
     return rtl::AsShown(v, 0);
 }
 
+// A year's surplus as the totals take it: after taxes the exact net
+// surplus the tax table sums, not the whole euros shown per year.
+double invDynExactSurplus(const InvestData& d, int i, int j)
+{
+    return d.TaxActive ? d.NetSurplus[i][j] : double(d.InvSurplus[i][j]);
+}
+
+// Whether the surpluses cumulated cover the sum, as amounts compare in
+// cents: the binary noise of a sum of net surpluses decides nothing.
+bool invDynCovers(double cumulated, double sum)
+{
+    return rtl::AsShown(cumulated, 2) >= rtl::AsShown(sum, 2);
+}
+
 QString invDynMoney(const char* pattern, double v)
 {
     return rtl::Format(QString::fromLatin1(pattern), {v});
@@ -116,9 +130,7 @@ void ComputeCapitalValues(InvestData& d)
         for (int j = 1; j <= n; ++j) {
             d.PresentValue[i][j] = d.InvSurplus[i][j] / InvPower(j, q);
             d.CapitalValue[i] += d.PresentValue[i][j];
-            // After taxes the total is that of the exact net surpluses, as
-            // the tax table sums them, not of the whole euros shown per year.
-            d.SurplusTotal[i] += d.TaxActive ? d.NetSurplus[i][j] : double(d.InvSurplus[i][j]);
+            d.SurplusTotal[i] += invDynExactSurplus(d, i, j);
         }
     }
 }
@@ -195,7 +207,7 @@ void ComputePaybacks(InvestData& d)
     for (int i = 1; i <= InvMaxAlternatives; ++i) {
         d.StaticPaybackYear[i] = d.DynamicPaybackYear[i] = 0;
         d.StaticPayback[i] = d.DynamicPayback[i] = 0;
-        d.CumSurplus[i][1] = d.InvSurplus[i][1];
+        d.CumSurplus[i][1] = invDynExactSurplus(d, i, 1);
         d.CumPresentValue[i][1] = d.PresentValue[i][1];
         for (int j = 2; j <= InvMaxYears; ++j) {
             d.CumSurplus[i][j] = 0;
@@ -204,7 +216,8 @@ void ComputePaybacks(InvestData& d)
     }
     for (int i = 1; i <= InvAlternativesInUse(d); ++i) {
         for (int j = 2; j <= n; ++j) {
-            d.CumSurplus[i][j] = d.CumSurplus[i][j - 1] + d.InvSurplus[i][j];
+            // The cumulated surpluses end on the total of the surpluses.
+            d.CumSurplus[i][j] = d.CumSurplus[i][j - 1] + invDynExactSurplus(d, i, j);
             d.CumPresentValue[i][j] = d.CumPresentValue[i][j - 1] + d.PresentValue[i][j];
         }
         const double sum = d.InvestSum[i];
@@ -212,7 +225,7 @@ void ComputePaybacks(InvestData& d)
 
         int s = 0;
         for (int j = 1; j <= n && s == 0; ++j)
-            if (d.CumSurplus[i][j] >= sum)
+            if (invDynCovers(d.CumSurplus[i][j], sum))
                 s = j;
         d.StaticPaybackYear[i] = s;
         if (s > 0) {
@@ -247,7 +260,8 @@ void ComputePaybacks(InvestData& d)
 bool StaticPaybackReached(const InvestData& d, int alt)
 {
     const int n = InvYearsInUse(d);
-    return n > 0 && d.StaticPayback[alt] <= n && d.CumSurplus[alt][n] >= d.InvestSum[alt];
+    return n > 0 && d.StaticPayback[alt] <= n &&
+           invDynCovers(d.CumSurplus[alt][n], d.InvestSum[alt]);
 }
 
 bool DynamicPaybackReached(const InvestData& d, int alt)

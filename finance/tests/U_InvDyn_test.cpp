@@ -388,8 +388,8 @@ TEST(InvDynWhole, ANetSurplusOfAHalfRoundsAwayFromZero)
 
 // One total, one figure: with declining balance at 30 % over 5 years the
 // last three net surpluses are 24.533,33 each; the result table's sum of
-// the surpluses is that of the tax table (130.000), not of the whole euros
-// shown per year (129.999).
+// the surpluses and the last cumulated one are that of the tax table
+// (130.000), not of the whole euros shown per year (129.999).
 TEST(InvDynWhole, TheSurplusTotalIsThatOfTheTaxTable)
 {
     InvestData d;
@@ -412,6 +412,10 @@ TEST(InvDynWhole, TheSurplusTotalIsThatOfTheTaxTable)
     ASSERT_EQ(result.rows[9][1], QString::fromUtf8("Summe ÜBERSCHÜSSE"));
     // The purchase of 100.000 included.
     EXPECT_EQ(result.rows[9][2].trimmed(), QString::fromUtf8("30.000 \u20AC"));
+    // "Auswertung 2" cumulates the same surpluses: it ends on 130.000.
+    const InvGridTable payoff = PayoffTable(d, false);
+    EXPECT_EQ(payoff.rows[8][2].trimmed(), QString::fromUtf8("130.000 \u20AC"));
+    EXPECT_EQ(payoff.rows[7][2].trimmed(), QString::fromUtf8("105.467 \u20AC"));
 }
 
 }  // namespace
