@@ -15,6 +15,7 @@
 #include "ui/Printer.h"
 #include "ui/TypedWork.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -892,6 +893,19 @@ TEST_F(FormNetzTest, EscapeTakesARefusedLinkBack)
     EXPECT_EQ(script.texts().size(), 3);
     EXPECT_TRUE(form->PanelAusgabe->isVisible());
     EXPECT_EQ(Netz.committed.matrix[1][0], 2);
+}
+
+// The target's box refuses a character the files cannot hold as it is
+// typed, as every field does.
+TEST_F(FormNetzTest, TheTargetBoxRefusesACharacterTheFilesCannotHold)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->ComboBoxZG->SetFocus();
+    form->ComboBoxZG->lineEdit()->selectAll();
+    type(QStringLiteral("Umł"));
+    EXPECT_EQ(script.texts(), QStringList{ui::CharNotHeldMessage(QStringLiteral("ł"))});
+    EXPECT_EQ(form->ComboBoxZG->Text(), "Um");
 }
 
 // Typed blind with Enter, the links go down the columns past the diagonal:
