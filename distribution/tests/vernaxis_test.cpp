@@ -868,7 +868,8 @@ TEST_F(FormNetzTest, EscapeTakesARefusedLinkBack)
     EnterThreeNames();
     form->BitBtnEntscheidung->Click();
     TypeLink(1, 2, "2");  // Absatz->Preis 2
-    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");  // AI(Absatz)
+    // AI(Absatz)
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");
     script.clearShown();
     form->StringGrid->FocusCell(1, 2);
     type("9");

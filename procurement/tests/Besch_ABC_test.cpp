@@ -446,8 +446,7 @@ TEST_F(BeschAbcForm, DamagedFileKeepsTheListOnScreen)
     testsupport::WriteAll(path("kaputt.abc"), random);
     script.fileName(QStringLiteral("kaputt.abc"));
     choose(2);
-    EXPECT_TRUE(
-        script.last().text.startsWith("Datei kann nicht gelesen werden!\nDatensatz 1: "))
+    EXPECT_TRUE(script.last().text.startsWith("Datei kann nicht gelesen werden!\nDatensatz 1: "))
         << script.last().text.toStdString();
     EXPECT_EQ(Besch.Abc.MaterialFileName, path("abctemp.dat"));
     choose(6);
