@@ -203,8 +203,9 @@ void TFormAbsatz::FormCreate()
     PrintList.clear();
     alignPanels();
     // The form opens on its first sub-program with its explanation, not on
-    // every entry area at once.
-    ButtonAbsatzmittlerClick();
+    // every entry area at once; through its bar's click, so that a switch
+    // over figures typed there names it.
+    ButtonAbsatzmittler->OnClick();
     TForm::FormCreate();
 }
 

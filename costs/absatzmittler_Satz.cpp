@@ -219,6 +219,13 @@ bool TFormAbsatz::SaveArticleEntry()
     a.Quantity = values[0];
     a.UnitPrice = values[1];
     a.VariableUnitCost = values[2];
+    // A record of nothing is no article: the file would not open again.
+    if (ArticleRecordEmpty(a)) {
+        ui::ShowMessage(ArticleEmptyRecordText(LabelNr->Caption().toInt()) +
+                        QStringLiteral("\nBitte Daten eingeben oder „Abbruch“ wählen."));
+        Edit1Satz->SetFocus();
+        return false;
+    }
     DeriveArticleFigures(a);
     // Figures the article's line would show beyond what is held: refused
     // before the file is written.

@@ -80,6 +80,19 @@ void DeriveArticleFigures(TArtikelSatz& a)
     a.MarginRatio2 = a.MarginRatio;
 }
 
+bool ArticleRecordEmpty(const TArtikelSatz& a)
+{
+    return a.Name.trimmed().isEmpty() && a.Quantity == 0 && a.UnitPrice == 0 &&
+           a.VariableUnitCost == 0;
+}
+
+QString ArticleEmptyRecordText(int no)
+{
+    return QStringLiteral("Datensatz %1 ist leer: keine Artikelbezeichnung, kein Absatz, kein "
+                          "Preis, keine Kosten.")
+        .arg(no);
+}
+
 ArticleTotals ArticleTotalsOf(const QList<TArtikelSatz>& articles)
 {
     ArticleTotals t;
@@ -187,17 +200,19 @@ ArticleFileRead ReadArticleFile(const QString& path)
         return result;
     }
     for (qsizetype at = 0; at < bytes.size(); at += ArticleRecordSize) {
+        const int no = int(at / ArticleRecordSize) + 1;
         const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.mid(at, ArticleRecordSize));
-        if (const auto fault = ArticleRecordFault(r)) {
-            result.Articles.clear();
-            result.Error = kArticleStructureWrong +
-                           QStringLiteral("\nDatensatz %1: ").arg(at / ArticleRecordSize + 1) +
-                           *fault;
-            return result;
-        }
+        const auto fault = ArticleRecordFault(r);
         // Turnover, margins and costs follow from quantity, price and
         // variable unit cost: a file's stored figures never stand for them.
         TArtikelSatz a = ArticleFromRecord(r);
+        if (fault || ArticleRecordEmpty(a)) {
+            result.Articles.clear();
+            result.Error = kArticleStructureWrong + QLatin1Char('\n') +
+                           (fault ? QStringLiteral("Datensatz %1: ").arg(no) + *fault
+                                  : ArticleEmptyRecordText(no));
+            return result;
+        }
         DeriveArticleFigures(a);
         result.Articles.append(a);
     }

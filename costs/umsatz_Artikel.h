@@ -38,6 +38,13 @@ TArtikelSatz ArticleFromRecord(const rtl::TRecord& r);
 // the margin ratio is 0 when the turnover is not above 0.
 void DeriveArticleFigures(TArtikelSatz& a);
 
+// A record of nothing: no name, no quantity, no price, no variable cost.
+// No save writes one: the record panel refuses it and the loader refuses a
+// file holding it.
+bool ArticleRecordEmpty(const TArtikelSatz& a);
+// What the refusal of record no says, on opening and at its entry.
+QString ArticleEmptyRecordText(int no);
+
 // The file's turnover, variable costs and margin, summed on the decimals
 // typed.
 struct ArticleTotals {
@@ -51,8 +58,9 @@ ArticleTotals ArticleTotalsOf(const QList<TArtikelSatz>& articles);
 // the message for the user ("Fehler beim Lesen der Datei", or a length that
 // is no multiple of the record size). The derived figures of each article
 // are computed from its quantity, price and variable unit cost, not taken
-// from the file; a record whose stored ones contradict them, or with a
-// negative quantity, price or variable unit cost, refuses the file.
+// from the file; a record whose stored ones contradict them, with a
+// negative quantity, price or variable unit cost, or a record of nothing
+// refuses the file.
 struct ArticleFileRead {
     QList<TArtikelSatz> Articles;
     std::optional<QString> Error;

@@ -407,9 +407,17 @@ void TFormBeschaffung::BitBtnABCStartClick()
 // itself is never written.
 bool TFormBeschaffung::CopyDemoMaterialFile()
 {
+    const QString demo = AbcPathOf(DemoMaterialFile);
     const QString copy = AbcPathOf(DemoMaterialCopy);
-    if (!CopyMaterialFile(AbcPathOf(DemoMaterialFile), copy)) {
-        ui::ShowMessage(MaterialReadError);
+    const MaterialFileRead read = ReadMaterialFile(demo);
+    if (read.Error) {
+        ui::ShowMessage(*read.Error);
+        return false;
+    }
+    if (!CopyMaterialFile(demo, copy)) {
+        ui::ShowMessage(MaterialReadError + QStringLiteral("\nDie Arbeitskopie „%1“ lässt sich "
+                                                           "nicht schreiben.")
+                                                .arg(DemoMaterialCopy));
         return false;
     }
     AssignMaterialFile(copy);
@@ -562,6 +570,13 @@ bool TFormBeschaffung::SaveMaterialEntry()
         return false;
     }
     m.Materialart = Edit1Satz->Text().left(255);
+    // A record of nothing is no material: the file would not open again.
+    if (MaterialRecordEmpty(m)) {
+        ui::ShowMessage(MaterialEmptyRecordText(LabelNr->Caption().toInt()) +
+                        QStringLiteral("\nBitte Daten eingeben oder „Abbruch“ wählen."));
+        Edit1Satz->SetFocus();
+        return false;
+    }
     m.Verbrauchswert = MaterialValueOf(m.Verbrauch, m.Bezugspreis);
     if (!StoreMaterialRecord(Besch.Abc.MaterialFileName, LabelNr->Caption().toInt(), m)) {
         ui::ShowMessage(QStringLiteral("Datei wurde nicht gespeichert!"));

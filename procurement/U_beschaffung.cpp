@@ -32,22 +32,31 @@ bool MaterialBytes(const QString& path, QByteArray& bytes)
 // runs), a name in the code page, a finite price of 0 or more, a
 // consumption that is a whole number of 0 or more the entry takes, and the
 // value as their product (to the rounding of a writer that multiplied in
-// higher precision).
-bool MaterialRecordSound(const rtl::TRecord& r)
+// higher precision). Nothing for a sound record, else what is wrong with
+// it.
+std::optional<QString> MaterialRecordFault(const rtl::TRecord& r)
 {
     const double price = r.Double(MatPrice);
     const double consumption = r.Double(MatConsumption);
     const double value = r.Double(MatValue);
-    if (r.Byte(MatFlag) > 1 || !r.ShortStringSound(MatName, MatNameLength) ||
-        !rtl::SoundDouble(price, 0, std::numeric_limits<double>::max()) ||
-        !rtl::SoundDouble(consumption, 0, std::numeric_limits<std::int32_t>::max()) ||
-        consumption != std::trunc(consumption) || !MaterialFiguresHeld(consumption, price))
-        return false;
+    if (r.Byte(MatFlag) > 1)
+        return QStringLiteral("Das Kennzeichen des Datensatzes ist weder 0 noch 1.");
+    if (!r.ShortStringSound(MatName, MatNameLength))
+        return QStringLiteral("Die Materialart ist kein lesbarer Text.");
+    if (!rtl::SoundDouble(price, 0, std::numeric_limits<double>::max()))
+        return QStringLiteral("Der Bezugspreis ist keine Zahl ab 0.");
+    if (!rtl::SoundDouble(consumption, 0, std::numeric_limits<std::int32_t>::max()) ||
+        consumption != std::trunc(consumption))
+        return QStringLiteral("Der Verbrauch ist keine ganze Stückzahl von 0 bis 2.147.483.647.");
+    if (!MaterialFiguresHeld(consumption, price))
+        return QStringLiteral("Die Zahlen haben mehr Stellen, als das Programm darstellt.");
     // Worked in binary by an earlier save, or on the decimals.
     const double product = consumption * price;
     const double exact = MaterialValueOf(consumption, price);
-    return value == product || value == exact ||
-           (std::isfinite(product) && std::fabs(value - product) <= 1e-12 * std::fabs(product));
+    if (value != product && value != exact &&
+        !(std::isfinite(product) && std::fabs(value - product) <= 1e-12 * std::fabs(product)))
+        return QStringLiteral("Der Verbrauchswert passt nicht zu Verbrauch und Bezugspreis.");
+    return std::nullopt;
 }
 
 QString MaterialFmt(const char* pattern, double value)
@@ -89,28 +98,46 @@ TMaterialSatz MaterialFromRecord(const rtl::TRecord& r)
     return m;
 }
 
+bool MaterialRecordEmpty(const TMaterialSatz& m)
+{
+    return m.Materialart.trimmed().isEmpty() && m.Verbrauch == 0 && m.Bezugspreis == 0;
+}
+
+QString MaterialEmptyRecordText(int no)
+{
+    return QStringLiteral("Datensatz %1 ist leer: keine Materialart, kein Verbrauch, kein "
+                          "Bezugspreis.")
+        .arg(no);
+}
+
 MaterialFileRead ReadMaterialFile(const QString& path)
 {
     MaterialFileRead result;
+    const auto refuse = [&result](const QString& why) {
+        result.Materials.clear();
+        result.Error = MaterialReadError + QLatin1Char('\n') + why;
+        return result;
+    };
     QByteArray bytes;
-    if (!MaterialBytes(path, bytes)) {
-        result.Error = MaterialReadError;
-        return result;
-    }
-    if (bytes.size() / MaterialRecordSize > MaxMaterialRecords) {
-        result.Error = MaterialReadError;
-        return result;
-    }
+    if (!rtl::ReadFileBytes(path, bytes))
+        return refuse(QStringLiteral("Die Datei lässt sich nicht öffnen."));
+    if (bytes.size() % MaterialRecordSize != 0)
+        return refuse(QStringLiteral("Die Länge der Datei ist kein Vielfaches der Länge eines "
+                                     "Materialsatzes (%1 Bytes).")
+                          .arg(MaterialRecordSize));
+    if (bytes.size() / MaterialRecordSize > MaxMaterialRecords)
+        return refuse(
+            QStringLiteral("Die Datei hat mehr als %1 Datensätze.").arg(MaxMaterialRecords));
     for (qsizetype at = 0; at < bytes.size(); at += MaterialRecordSize) {
+        const int no = int(at / MaterialRecordSize) + 1;
         const rtl::TRecord r = rtl::TRecord::FromBytes(bytes.mid(at, MaterialRecordSize));
-        if (!MaterialRecordSound(r)) {
-            result.Materials.clear();
-            result.Error = MaterialReadError;
-            return result;
-        }
+        if (const auto fault = MaterialRecordFault(r))
+            return refuse(QStringLiteral("Datensatz %1: ").arg(no) + *fault);
         // The value worked on the typed decimals, whatever rounding the
         // file's product carries.
         TMaterialSatz m = MaterialFromRecord(r);
+        if (MaterialRecordEmpty(m))
+            return refuse(MaterialEmptyRecordText(no));
         m.Verbrauchswert = MaterialValueOf(m.Verbrauch, m.Bezugspreis);
         result.Materials.append(m);
     }

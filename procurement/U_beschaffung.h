@@ -44,12 +44,18 @@ bool MaterialFiguresHeld(double consumption, double price);
 rtl::TRecord MaterialToRecord(const TMaterialSatz& m);
 TMaterialSatz MaterialFromRecord(const rtl::TRecord& r);
 
+// A record of nothing: no name, no consumption, no price. No save writes
+// one: the record panel refuses it and the loader refuses a file holding it.
+bool MaterialRecordEmpty(const TMaterialSatz& m);
+// What the refusal of record no says, on opening and at its entry.
+QString MaterialEmptyRecordText(int no);
+
 inline const QString MaterialReadError = QStringLiteral("Datei kann nicht gelesen werden!");
 
-// The whole file: its records, or MaterialReadError when it cannot be read
-// or holds what no save writes (not whole records, more than
-// MaxMaterialRecords, a record whose name, amounts or value the record
-// panel cannot have written).
+// The whole file: its records, or MaterialReadError with a line saying why
+// when it cannot be read or holds what no save writes (not whole records,
+// more than MaxMaterialRecords, a record whose name, amounts or value the
+// record panel cannot have written, a record of nothing).
 struct MaterialFileRead {
     QList<TMaterialSatz> Materials;
     std::optional<QString> Error;

@@ -10,6 +10,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -361,6 +362,9 @@ bool typesIntoText(const QWidget* self)
         f = const_cast<QWidget*>(self);
     if (const auto* line = qobject_cast<const QLineEdit*>(f))
         return !line->isReadOnly();
+    // An editable combo box keeps the keys itself and hands them to its line.
+    if (const auto* combo = qobject_cast<const QComboBox*>(f))
+        return combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(f))
         return !text->isReadOnly();
     if (const auto* text = qobject_cast<const QTextEdit*>(f))

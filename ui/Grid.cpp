@@ -42,8 +42,12 @@ protected:
         QPointer<GridEditor> self(this);
         if (grid_->leavingKey(e))
             return;
+        const int stops = ui::StoppingBoxesAsked();
         QKeyEvent* k = ui::FilterKeyPress(grid_, e, grid_->OnKeyDown, grid_->OnKeyPress, holder);
-        if (!k || !self)
+        if (!self)
+            return;
+        grid_->noteRefusedEnter(e, stops);
+        if (!k)
             return;
         switch (k->key()) {
         case Qt::Key_Return:
@@ -51,7 +55,7 @@ protected:
             grid_->enterPressed();
             return;
         case Qt::Key_Escape:
-            grid_->hideEditor();
+            grid_->escapePressed();
             return;
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -129,6 +133,8 @@ void TStringGrid::resizeStorage()
     leftCol_ = std::clamp(leftCol_, firstCol(), colCount_ - 1);
     if (editCol_ >= colCount_ || editRow_ >= rowCount_ || editCol_ < fixedCols_ || editRow_ < fixedRows_)
         hideEditor();
+    if (typedFromCol_ >= colCount_ || typedFromRow_ >= rowCount_)
+        forgetTyping();
     updateScrollBars();
     placeEditor();
     viewport()->update();
@@ -283,6 +289,10 @@ void TStringGrid::SetCells(int c, int r, const QString& text)
     if (c < 0 || r < 0 || c >= colCount_ || r >= rowCount_)
         return;
     cells_[c][r] = text;
+    // Written by the program: the cell starts anew (a check's rewrite of
+    // the figure being typed is part of the typing).
+    if (!reportingEdit_ && c == typedFromCol_ && r == typedFromRow_)
+        forgetTyping();
     if (EditorMode() && c == editCol_ && r == editRow_ && editor_->text() != text) {
         settingEditor_ = true;
         editor_->setText(text);
@@ -337,9 +347,11 @@ bool TStringGrid::MoveTo(int c, int r)
             // Refused with a box: the open cell's text is offered for a new try.
             if (EditorMode() && ui::StoppingBoxesAsked() != stops)
                 editor_->selectAll();
+            noteRefusal(stops);
             return false;
         }
     }
+    forgetTyping();
     col_ = c;
     row_ = r;
     ensureVisible(c, r);
@@ -585,11 +597,74 @@ void TStringGrid::editorTextEdited(const QString& text)
         return;
     const int c = editCol_;
     const int r = editRow_;
+    if (c != typedFromCol_ || r != typedFromRow_) {
+        typedFrom_ = cells_[c][r];
+        typedFromCol_ = c;
+        typedFromRow_ = r;
+    }
     cells_[c][r] = text;
     editorTyped_ = true;
     ui::MarkWorkTyped(this);
-    if (OnSetEditText)
-        OnSetEditText(c, r, text);
+    reportEdit(c, r, text);
+}
+
+void TStringGrid::reportEdit(int c, int r, const QString& text)
+{
+    if (!OnSetEditText) {
+        cellRefused_ = false;
+        return;
+    }
+    QPointer<TStringGrid> self(this);
+    const int stops = ui::StoppingBoxesAsked();
+    reportingEdit_ = true;
+    OnSetEditText(c, r, text);
+    if (!self)
+        return;
+    reportingEdit_ = false;
+    cellRefused_ = ui::StoppingBoxesAsked() != stops;
+}
+
+void TStringGrid::noteRefusal(int stopsBefore)
+{
+    if (ui::StoppingBoxesAsked() != stopsBefore && typedFromCol_ == col_ && typedFromRow_ == row_)
+        cellRefused_ = true;
+}
+
+void TStringGrid::noteRefusedEnter(const QKeyEvent* e, int stopsBefore)
+{
+    // Enter is where a form checks the cell before it moves on.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        noteRefusal(stopsBefore);
+}
+
+void TStringGrid::forgetTyping()
+{
+    typedFromCol_ = typedFromRow_ = -1;
+    typedFrom_.clear();
+    cellRefused_ = false;
+}
+
+void TStringGrid::escapePressed()
+{
+    // A refused text goes, the one before its typing comes back: the form
+    // takes it as it took it before.
+    if (cellRefused_ && typedFromCol_ == col_ && typedFromRow_ == row_ &&
+        cells_[col_][row_] != typedFrom_) {
+        const QString before = typedFrom_;
+        const int c = col_;
+        const int r = row_;
+        QPointer<TStringGrid> self(this);
+        hideEditor();
+        cells_[c][r] = before;
+        viewport()->update(CellRect(c, r));
+        reportEdit(c, r, before);
+        if (!self)
+            return;
+        if (!cellRefused_)
+            forgetTyping();
+        return;
+    }
+    hideEditor();
 }
 
 void TStringGrid::enterPressed()
@@ -688,8 +763,12 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
         return;
     std::unique_ptr<QKeyEvent> holder;
     QPointer<TStringGrid> self(this);
+    const int stops = ui::StoppingBoxesAsked();
     QKeyEvent* k = ui::FilterKeyPress(this, e, OnKeyDown, OnKeyPress, holder);
-    if (!self || !k)
+    if (!self)
+        return;
+    noteRefusedEnter(e, stops);
+    if (!k)
         return;
     switch (k->key()) {
     case Qt::Key_Return:
@@ -702,7 +781,7 @@ void TStringGrid::keyPressEvent(QKeyEvent* e)
             editor_->deselect();
         return;
     case Qt::Key_Escape:
-        hideEditor();
+        escapePressed();
         return;
     default:
         break;
@@ -758,6 +837,22 @@ bool TStringGrid::leavingKey(const QKeyEvent* e)
 
 bool TStringGrid::leaveGrid(bool next)
 {
+    // The cell is left as by a move: its check may refuse it, and the keys
+    // stay on it with its text offered for a new try.
+    if (OnSelectCell && isVisible()) {
+        QPointer<TStringGrid> self(this);
+        const int stops = ui::StoppingBoxesAsked();
+        bool canSelect = true;
+        OnSelectCell(-1, -1, canSelect);
+        if (!self)
+            return true;
+        if (!canSelect) {
+            if (EditorMode() && ui::StoppingBoxesAsked() != stops)
+                editor_->selectAll();
+            noteRefusal(stops);
+            return true;
+        }
+    }
     // From the grid itself: from its open cell the control before in tab
     // order would be the grid again.
     if (editor_->hasFocus() || window()->focusWidget() == editor_) {
@@ -823,6 +918,7 @@ bool TStringGrid::ownsFocusWidget() const
 void TStringGrid::focusInEvent(QFocusEvent* e)
 {
     QAbstractScrollArea::focusInEvent(e);
+    focusCameIn();
     focus_.focusIn(e->reason(), OnEnter);
     if (HasOption(goEditing) && HasOption(goAlwaysShowEditor) && !EditorMode())
         showEditor(nullptr);
@@ -838,11 +934,24 @@ void TStringGrid::focusOutEvent(QFocusEvent* e)
     viewport()->update();
 }
 
+void TStringGrid::focusCameIn()
+{
+    if (!keysWereAway_)
+        return;
+    keysWereAway_ = false;
+    // Back from elsewhere: a text typed and not refused was taken on the
+    // way out, so its typing is over; a refused one is never taken.
+    if (!cellRefused_)
+        forgetTyping();
+}
+
 void TStringGrid::focusLeft(QFocusEvent* e)
 {
     if (ownsFocusWidget())
         return;  // between the grid and its editor
     const Qt::FocusReason reason = e->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        keysWereAway_ = true;
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
         && !HasOption(goAlwaysShowEditor))
         hideEditor();
@@ -860,9 +969,10 @@ bool TStringGrid::LeaveInPlace()
 bool TStringGrid::eventFilter(QObject* o, QEvent* e)
 {
     if (o == editor_) {
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
+            focusCameIn();
             focus_.focusIn(static_cast<QFocusEvent*>(e)->reason(), OnEnter);
-        else if (e->type() == QEvent::FocusOut)
+        } else if (e->type() == QEvent::FocusOut)
             focusLeft(static_cast<QFocusEvent*>(e));
     }
     return QAbstractScrollArea::eventFilter(o, e);

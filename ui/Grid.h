@@ -17,7 +17,16 @@
 //
 // Tab after the last cell (with goTabs; else Tab at once) and Ctrl+Tab from
 // any cell leave the grid to the next control; Shift+Tab before the first
-// cell and Ctrl+Shift+Tab to the previous one.
+// cell and Ctrl+Shift+Tab to the previous one. Such a leave asks
+// OnSelectCell first, as a move does, with (-1, -1) for the cell: a
+// refused cell keeps the keys.
+//
+// A cell whose check refused its text with a box (while it was typed, or
+// where it was to be left) is taken back by Escape: the cell gets the text
+// it held before its typing, reported through OnSetEditText as typing is.
+// A refused text is never taken, so the text before stays at hand until
+// the cell holds one its check takes, the keys move to another cell or the
+// program writes the cell.
 //
 // A grid without goEditing shows results: Enter, Space, Delete, Backspace
 // and typed characters reach none of its or the form's key handlers (they
@@ -168,6 +177,15 @@ private:
     bool leavingKey(const QKeyEvent* e);
     bool leaveGrid(bool next);
     void offerRefusedText();
+    // The edit of cell (c, r) reported to OnSetEditText; notes whether its
+    // check refused it with a box.
+    void reportEdit(int c, int r, const QString& text);
+    // A step on the current cell (a move, a leave, Enter) refused with a box.
+    void noteRefusal(int stopsBefore);
+    void noteRefusedEnter(const QKeyEvent* e, int stopsBefore);
+    void forgetTyping();
+    void escapePressed();
+    void focusCameIn();
     void focusLeft(QFocusEvent* e);
     bool ownsFocusWidget() const;
     int firstCol() const;
@@ -195,5 +213,12 @@ private:
     bool editorTyped_ = false;  // typed into since the editor came to its cell
     bool hidingEditor_ = false;
     const QKeyEvent* keyLeftByEditor_ = nullptr;  // on its way up from the editor
+    // The text the cell being typed held before its typing (column -1: none).
+    QString typedFrom_;
+    int typedFromCol_ = -1;
+    int typedFromRow_ = -1;
+    bool cellRefused_ = false;    // its text was refused with a box, none taken since
+    bool reportingEdit_ = false;  // OnSetEditText runs: a cell it writes is no new start
+    bool keysWereAway_ = false;   // the keys went to another control
     ui::FocusTracker focus_;
 };

@@ -173,6 +173,41 @@ TEST_F(SubProgramSwitch, EverySwitchOverTypedFiguresAsksNamingTheCaseAndYesDrops
     }
 }
 
+// The sub-program a topic opens on is named as one a click chose: a switch
+// over figures typed there names it too.
+TEST_F(SubProgramSwitch, TheSubProgramShownOnOpeningIsNamedByTheQuestion)
+{
+    for (const TopicForm& t : barTopics()) {
+        SCOPED_TRACE(t.name.toStdString());
+        t.registerTopic();
+        TForm* form = t.create();
+        testing_ui::showActive(form);
+        if (TEdit* field = firstField(form)) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            field->SetFocus();
+            field->selectAll();
+            testing_ui::type(field->objectName().contains(QStringLiteral("Jahr"))
+                                 ? QStringLiteral("2030")
+                                 : QStringLiteral("7"));
+            for (TButton* b : barButtons(form)) {
+                if (handsOver(b))
+                    continue;
+                SCOPED_TRACE(b->Caption().toStdString());
+                ui::DialogScript script;
+                script.no();
+                b->Click();
+                testing_ui::processEvents();
+                ASSERT_EQ(script.shown().size(), 1);
+                EXPECT_TRUE(
+                    script.last().text.startsWith(QStringLiteral("Die eingegebenen Daten zu")))
+                    << script.last().text.toStdString();
+                EXPECT_TRUE(field->isVisible());
+            }
+        }
+        t.release();
+    }
+}
+
 // The question names the sub-program on show, in the words of its bar.
 TEST_F(SubProgramSwitch, TheQuestionNamesTheSubProgramItDrops)
 {

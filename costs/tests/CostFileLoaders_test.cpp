@@ -424,6 +424,7 @@ TEST(CostFileLoaders, ArticleFileOfTheSalesAnalysis)
         {"stored turnover and margin that do not follow",
          WithDouble(WithDouble(good, 260, 7777), 312, -12345)},
         {"a stored margin ratio that does not follow", WithDouble(good, 344 + 328, 12.5)},
+        {"a record of nothing after two articles", good + QByteArray(ArticleRecordSize, '\0')},
     };
     QByteArray largestBytes;
     ASSERT_TRUE(rtl::ReadFileBytes(path, largestBytes));

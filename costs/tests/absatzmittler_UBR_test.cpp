@@ -322,6 +322,74 @@ TEST_F(UmsatzFormTest, MessagesWithoutAUsableFile)
     EXPECT_FALSE(form->PanelUmsatzAus->isVisible());
 }
 
+// A file of nothing (4128 zero bytes: twelve records with no name and no
+// figures) is no article file: refused naming the record, the file
+// assigned before stays. So is an empty record after sound ones.
+TEST_F(UmsatzFormTest, AFileOfNothingIsRefusedNamingItsRecord)
+{
+    ui::DialogScript script;
+    Choose(0);
+    const QString before = Umsatz.ArticleFileName;
+    const QByteArray tisch = ArticleToRecord(UmsatzTestArticle("Tisch", 400, 250, 150)).Bytes();
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        int record;
+    } cases[] = {
+        {"null.udb", QByteArray(4128, '\0'), 1},
+        {"rest.udb", tisch + tisch + QByteArray(344, '\0'), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::WriteAll(Path(c.file), c.bytes);
+        script.clearShown();
+        script.fileName(Path(c.file));
+        Choose(2);
+        EXPECT_EQ(script.texts().last(),
+                  QStringLiteral("Datei kann nicht gelesen werden\nDateistruktur falsch!\n"
+                                 "Datensatz %1 ist leer: keine Artikelbezeichnung, kein Absatz, "
+                                 "kein Preis, keine Kosten.")
+                      .arg(c.record));
+        EXPECT_EQ(Umsatz.ArticleFileName, before);
+    }
+    Choose(6);
+    EXPECT_EQ(Cell(1, 2), "Tisch");
+}
+
+// The record panel takes no record of nothing (it would make the file
+// refused on opening); a record with figures and no name it takes.
+TEST_F(UmsatzFormTest, TheRecordPanelRefusesARecordOfNothing)
+{
+    ui::DialogScript script;
+    const QString file = Path("neu.udb");
+    script.fileName(file).yes();
+    Choose(1);
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    const QString refusal = QStringLiteral(
+        "Datensatz 1 ist leer: keine Artikelbezeichnung, kein Absatz, kein Preis, keine "
+        "Kosten.\nBitte Daten eingeben oder „Abbruch“ wählen.");
+    // Blank fields count 0; a name of blanks is no name.
+    for (const char* name : {"", "   "}) {
+        for (TBitBtn* button : {form->BitBtnSatzWeiter, form->BitBtnSatzEnde}) {
+            form->Edit1Satz->SetText(QString::fromLatin1(name));
+            form->Edit2Satz->SetText(QStringLiteral("0"));
+            form->Edit3Satz->SetText(QString());
+            form->Edit4Satz->SetText(QStringLiteral("0,00"));
+            script.clearShown();
+            button->Click();
+            EXPECT_EQ(script.texts(), QStringList{refusal});
+            EXPECT_TRUE(form->PanelSatz->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), form->Edit1Satz);
+            EXPECT_EQ(testsupport::ReadAll(file), QByteArray());
+        }
+    }
+    form->Edit1Satz->SetText(QString());
+    form->Edit2Satz->SetText(QStringLiteral("5"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+    EXPECT_EQ(testsupport::ReadAll(file), ArticleToRecord(UmsatzTestArticle("", 5, 0, 0)).Bytes());
+}
+
 TEST_F(UmsatzFormTest, AFailedExampleCopyStopsBeforeTheList)
 {
     ui::DialogScript script;

@@ -74,6 +74,26 @@ TEST_F(FormAbsatzTest, CreationPreparesTheSubPrograms)
     EXPECT_EQ(form->ButtonGSA->geometry(), button);
 }
 
+// Figures typed into the sub-program the form opens on: a switch names it,
+// as it does after a click on its button.
+TEST_F(FormAbsatzTest, ASwitchNamesTheSubProgramShownOnOpening)
+{
+    testing_ui::showActive(form);
+    form->Edit1Absmitt->SetFocus();
+    form->Edit1Absmitt->selectAll();
+    type(QStringLiteral("4000"));
+    ui::DialogScript script;
+    script.no().no();
+    form->ButtonGSA->Click();
+    form->ButtonUBR->Click();
+    const QString question = QStringLiteral(
+        "Die eingegebenen Daten zu den Absatzmittlern sind nicht gespeichert und gehen "
+        "verloren.\nWollen Sie trotzdem neu beginnen?");
+    EXPECT_EQ(script.texts(), QStringList(2, question));
+    EXPECT_TRUE(form->PanelAbsatzEin->isVisible());
+    EXPECT_EQ(form->Edit1Absmitt->Text(), "4000");
+}
+
 TEST_F(FormAbsatzTest, EndButtonYesLeavesWithoutASecondQuestion)
 {
     testing_ui::showActive(form);

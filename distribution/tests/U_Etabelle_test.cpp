@@ -227,6 +227,33 @@ TEST_F(FormETabelleTest, ChecksWhileTypingAndOutOfRangeKeepsInputOpen)
     EXPECT_EQ(Cell(2, 1), "    10");
 }
 
+// Ctrl+Tab from a refused weight says so again and keeps the keys on it;
+// corrected, the weight counts and Ctrl+Tab leaves the table.
+TEST_F(FormETabelleTest, CtrlTabFromARefusedCellSaysItAndKeepsTheKeys)
+{
+    ui::DialogScript script;
+    form->ButtonTabelle->Click();
+    form->BitBtnEingabe->Click();
+    form->StringGrid1->FocusCell(2, 2);
+    type("250");
+    ASSERT_EQ(script.texts().size(), 1);
+    const QString refusal = script.texts().first();
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab, QString(), Qt::ControlModifier);
+    processEvents();
+    EXPECT_EQ(script.texts(), QStringList(2, refusal));
+    EXPECT_TRUE(form->StringGrid1->isAncestorOf(Focused()) || Focused() == form->StringGrid1);
+    EXPECT_EQ(form->StringGrid1->Col(), 2);
+    EXPECT_EQ(form->StringGrid1->Row(), 2);
+    EXPECT_EQ(Cell(2, 2), "250");
+    type("25");
+    EXPECT_EQ(Cell(2, 2), "25");
+    testing_ui::pressKey(QApplication::focusWidget(), Qt::Key_Tab, QString(), Qt::ControlModifier);
+    processEvents();
+    EXPECT_EQ(script.texts().size(), 2);
+    EXPECT_FALSE(form->StringGrid1->isAncestorOf(Focused()) || Focused() == form->StringGrid1);
+    EXPECT_EQ(Cell(2, 1).trimmed(), "25");
+}
+
 // Points of "7,": the message while typing, the text stays, and "Ende
 // Eingabe" refuses it the same way instead of counting it as 0 (A would
 // lose 150 to 300); a whole number then decides.

@@ -15,6 +15,7 @@
 #include "ui/Printer.h"
 #include "ui/TypedWork.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -857,6 +858,55 @@ TEST_F(FormNetzTest, ARefusedLinkIsSaidAtOnceAndTypedOver)
     enter();
     EXPECT_EQ(form->StringGrid->Row(), 3);
     EXPECT_EQ(script.texts().size(), 2);
+}
+
+// Escape in a refused link puts back the figure it held before the typing:
+// the sums count it again, and the cell may be left.
+TEST_F(FormNetzTest, EscapeTakesARefusedLinkBack)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->BitBtnEntscheidung->Click();
+    TypeLink(1, 2, "2");  // Absatz->Preis 2
+    // AI(Absatz)
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");
+    script.clearShown();
+    form->StringGrid->FocusCell(1, 2);
+    type("9");
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "");
+    testing_ui::pressKey(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(rtl::Trim(Cell(1, 2)), "2");
+    EXPECT_EQ(form->StringGridRechts->Cells(0, 2), "     2");
+    EXPECT_EQ(form->StringGridUnten->Cells(1, 0), "   2");  // PI(Preis)
+    EXPECT_EQ(Netz.working.matrix[1][0], 2);
+    // Refused again, then "Ausgabe" says so and gives the keys back: Escape
+    // there takes it back too, and "Ausgabe" evaluates the figure before.
+    type("-7");
+    form->BitBtnAusgabe->Click();
+    EXPECT_EQ(script.texts().size(), 3);
+    EXPECT_EQ(form->StringGrid->Col(), 1);
+    EXPECT_EQ(form->StringGrid->Row(), 2);
+    testing_ui::pressKey(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(rtl::Trim(Cell(1, 2)), "2");
+    form->BitBtnAusgabe->Click();
+    processEvents();
+    EXPECT_EQ(script.texts().size(), 3);
+    EXPECT_TRUE(form->PanelAusgabe->isVisible());
+    EXPECT_EQ(Netz.committed.matrix[1][0], 2);
+}
+
+// The target's box refuses a character the files cannot hold as it is
+// typed, as every field does.
+TEST_F(FormNetzTest, TheTargetBoxRefusesACharacterTheFilesCannotHold)
+{
+    ui::DialogScript script;
+    EnterThreeNames();
+    form->ComboBoxZG->SetFocus();
+    form->ComboBoxZG->lineEdit()->selectAll();
+    type(QStringLiteral("Umł"));
+    EXPECT_EQ(script.texts(), QStringList{ui::CharNotHeldMessage(QStringLiteral("ł"))});
+    EXPECT_EQ(form->ComboBoxZG->Text(), "Um");
 }
 
 // Typed blind with Enter, the links go down the columns past the diagonal:

@@ -446,12 +446,76 @@ TEST_F(BeschAbcForm, DamagedFileKeepsTheListOnScreen)
     testsupport::WriteAll(path("kaputt.abc"), random);
     script.fileName(QStringLiteral("kaputt.abc"));
     choose(2);
-    EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
+    EXPECT_TRUE(script.last().text.startsWith("Datei kann nicht gelesen werden!\nDatensatz 1: "))
+        << script.last().text.toStdString();
     EXPECT_EQ(Besch.Abc.MaterialFileName, path("abctemp.dat"));
     choose(6);
     EXPECT_EQ(form->StringGrid->Rows(2), shown);
     choose(7);
     EXPECT_EQ(form->StringGrid->RowCount(), 3 + int(demo.size() / MaterialRecordSize));
+}
+
+// A file of nothing (296 or 592 zero bytes: records with no name and no
+// figures) is no material file: refused naming its record, and the ABC
+// analysis stays on the file bound before.
+TEST_F(BeschAbcForm, AFileOfNothingIsRefusedNamingItsRecord)
+{
+    ui::DialogScript script;
+    choose(0);
+    const QByteArray blech =
+        MaterialToRecord(TMaterialSatz{0, QStringLiteral("Blech"), 0, 2, 5}).Bytes();
+    const struct {
+        const char* file;
+        QByteArray bytes;
+        int record;
+    } cases[] = {
+        {"null1.abc", QByteArray(296, '\0'), 1},
+        {"null2.abc", QByteArray(592, '\0'), 1},
+        {"rest.abc", blech + QByteArray(296, '\0'), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::WriteAll(path(c.file), c.bytes);
+        script.fileName(QString::fromLatin1(c.file));
+        choose(2);
+        EXPECT_EQ(script.last().text,
+                  QStringLiteral("Datei kann nicht gelesen werden!\nDatensatz %1 ist leer: keine "
+                                 "Materialart, kein Verbrauch, kein Bezugspreis.")
+                      .arg(c.record));
+        EXPECT_EQ(Besch.Abc.MaterialFileName, path("abctemp.dat"));
+    }
+    choose(7);
+    EXPECT_EQ(form->StringGrid->RowCount(), 3 + int(demo.size() / MaterialRecordSize));
+}
+
+// The record panel takes no record of nothing (the file would be refused
+// on opening); a record with figures and no name it takes.
+TEST_F(BeschAbcForm, TheRecordPanelRefusesARecordOfNothing)
+{
+    WriteMaterialFile(path("lager.abc"), {});
+    ui::DialogScript script;
+    script.fileName(QStringLiteral("lager.abc"));
+    choose(3);
+    ASSERT_TRUE(form->PanelSatz->isVisible());
+    const QString refusal = QStringLiteral(
+        "Datensatz 1 ist leer: keine Materialart, kein Verbrauch, kein Bezugspreis.\n"
+        "Bitte Daten eingeben oder „Abbruch“ wählen.");
+    for (const char* name : {"", "  "}) {
+        for (TBitBtn* button : {form->BitBtnSatzOk, form->BitBtnSatzEnde}) {
+            enter(QString::fromLatin1(name), QStringLiteral("0"), QString());
+            script.clearShown();
+            button->Click();
+            EXPECT_EQ(script.texts(), QStringList{refusal});
+            EXPECT_TRUE(form->PanelSatz->isVisible());
+            EXPECT_EQ(Focused(), form->Edit1Satz);
+            EXPECT_TRUE(records("lager.abc").isEmpty());
+        }
+    }
+    enter(QString(), QStringLiteral("0"), QStringLiteral("2,5"));
+    form->BitBtnSatzEnde->Click();
+    EXPECT_FALSE(form->PanelSatz->isVisible());
+    ASSERT_EQ(records("lager.abc").size(), 1);
+    EXPECT_EQ(records("lager.abc")[0].Bezugspreis, 2.5);
 }
 
 // "Drucken" prints what is on screen: after the summary "Detailausgabe"
@@ -553,7 +617,9 @@ TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
     testsupport::WriteAll(path("kaputt.abc"), QByteArray(10, 'x'));
     script.fileName(QStringLiteral("kaputt.abc"));
     choose(2);
-    EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
+    EXPECT_EQ(script.last().text,
+              "Datei kann nicht gelesen werden!\nDie Länge der Datei ist kein Vielfaches der "
+              "Länge eines Materialsatzes (296 Bytes).");
     EXPECT_FALSE(Besch.Abc.MaterialFileAssigned);
     script.cancel();
     choose(2);
@@ -571,7 +637,8 @@ TEST_F(BeschAbcForm, CancelledOrUnusableFilesEndTheActionWithAMessage)
     // A missing example keeps the file bound before.
     QFile::remove(path("demoABC.dat"));
     choose(0);
-    EXPECT_EQ(script.last().text, "Datei kann nicht gelesen werden!");
+    EXPECT_EQ(script.last().text,
+              "Datei kann nicht gelesen werden!\nDie Datei lässt sich nicht öffnen.");
     EXPECT_EQ(Besch.Abc.MaterialFileName, path("leer.abc"));
 }
 

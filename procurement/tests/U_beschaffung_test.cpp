@@ -91,9 +91,12 @@ TEST_F(UBeschFile, FilesReloadByteExactAndBrokenFilesAreRefused)
     ASSERT_TRUE(StoreMaterialRecord(file, 2, UBeschMaterial("Mutter", 5, 1)));
     EXPECT_EQ(testsupport::ReadAll(file).left(296), foreign.left(296));
 
-    EXPECT_EQ(ReadMaterialFile(path("fehlt.abc")).Error, MaterialReadError);
+    EXPECT_EQ(ReadMaterialFile(path("fehlt.abc")).Error,
+              MaterialReadError + "\nDie Datei lässt sich nicht öffnen.");
     testsupport::WriteAll(file, QByteArray(300, '\0'));
-    EXPECT_EQ(ReadMaterialFile(file).Error, MaterialReadError);
+    EXPECT_EQ(ReadMaterialFile(file).Error,
+              MaterialReadError + "\nDie Länge der Datei ist kein Vielfaches der Länge eines "
+                                  "Materialsatzes (296 Bytes).");
     testsupport::WriteAll(file, QByteArray());
     EXPECT_FALSE(ReadMaterialFile(file).Error);
     EXPECT_TRUE(ReadMaterialFile(file).Materials.isEmpty());
@@ -125,38 +128,62 @@ TEST_F(UBeschFile, FilesNoSaveWritesAreRefused)
     };
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Each refusal says why, after the topic's message.
+    const QString price = "Datensatz 1: Der Bezugspreis ist keine Zahl ab 0.";
+    const QString consumption =
+        "Datensatz 1: Der Verbrauch ist keine ganze Stückzahl von 0 bis 2.147.483.647.";
+    const QString value = "Datensatz 1: Der Verbrauchswert passt nicht zu Verbrauch und "
+                          "Bezugspreis.";
+    const QString digits = "Datensatz 1: Die Zahlen haben mehr Stellen, als das Programm "
+                           "darstellt.";
+    const QString name = "Datensatz 1: Die Materialart ist kein lesbarer Text.";
+    const QString length = "Die Länge der Datei ist kein Vielfaches der Länge eines "
+                           "Materialsatzes (296 Bytes).";
     const struct {
         const char* what;
         QByteArray bytes;
+        QString why;  // empty: any reason after the message
     } cases[] = {
-        {"price inf", withDouble(268, inf)},
-        {"price NaN", withDouble(268, nan)},
-        {"consumption NaN", withDouble(276, nan)},
-        {"consumption not whole", withDouble(276, 10.5)},
-        {"consumption beyond a whole number the entry takes", withDouble(276, 1e10)},
-        {"value inf", withDouble(260, inf)},
-        {"value not the product", withDouble(260, 43)},
+        {"price inf", withDouble(268, inf), price},
+        {"price NaN", withDouble(268, nan), price},
+        {"consumption NaN", withDouble(276, nan), consumption},
+        {"consumption not whole", withDouble(276, 10.5), consumption},
+        {"consumption beyond a whole number the entry takes", withDouble(276, 1e10), consumption},
+        {"value inf", withDouble(260, inf), value},
+        {"value not the product", withDouble(260, 43), value},
         {"price with 17 digits",
-         MaterialToRecord(UBeschMaterial("Blech", 10, 12345678901234567.0)).Bytes()},
-        {"value past 15 digits", MaterialToRecord(UBeschMaterial("Blech", 2e9, 1e7)).Bytes()},
-        {"flag neither 0 nor 1", withByte(0, 2)},
-        {"negative consumption", MaterialToRecord(UBeschMaterial("Blech", -5, 2)).Bytes()},
-        {"negative price", MaterialToRecord(UBeschMaterial("Blech", 5, -2)).Bytes()},
-        {"name with a control character", withByte(3, '\x07')},
-        {"name with a byte outside the code page", withByte(3, char(0x81))},
-        {"second record damaged", good + withDouble(268, -inf)},
-        {"truncated record", good + good.left(200)},
-        {"16 records", good.repeated(16)},
-        {"random 888 bytes (three records)", random(888, 1)},
-        {"random 888 bytes, another draw", random(888, 2)},
-        {"random 296 bytes", random(296, 3)},
-        {"random 1000 bytes", random(1000, 4)},
+         MaterialToRecord(UBeschMaterial("Blech", 10, 12345678901234567.0)).Bytes(), digits},
+        {"value past 15 digits", MaterialToRecord(UBeschMaterial("Blech", 2e9, 1e7)).Bytes(),
+         digits},
+        {"flag neither 0 nor 1", withByte(0, 2),
+         "Datensatz 1: Das Kennzeichen des Datensatzes ist weder 0 noch 1."},
+        {"negative consumption", MaterialToRecord(UBeschMaterial("Blech", -5, 2)).Bytes(),
+         consumption},
+        {"negative price", MaterialToRecord(UBeschMaterial("Blech", 5, -2)).Bytes(), price},
+        {"name with a control character", withByte(3, '\x07'), name},
+        {"name with a byte outside the code page", withByte(3, char(0x81)), name},
+        {"second record damaged", good + withDouble(268, -inf),
+         "Datensatz 2: Der Bezugspreis ist keine Zahl ab 0."},
+        {"truncated record", good + good.left(200), length},
+        {"16 records", good.repeated(16), "Die Datei hat mehr als 15 Datensätze."},
+        {"a record of nothing", QByteArray(296, '\0'),
+         "Datensatz 1 ist leer: keine Materialart, kein Verbrauch, kein Bezugspreis."},
+        {"a record of nothing after a sound one", good + QByteArray(296, '\0'),
+         "Datensatz 2 ist leer: keine Materialart, kein Verbrauch, kein Bezugspreis."},
+        {"random 888 bytes (three records)", random(888, 1), {}},
+        {"random 888 bytes, another draw", random(888, 2), {}},
+        {"random 296 bytes", random(296, 3), {}},
+        {"random 1000 bytes", random(1000, 4), length},
     };
     const QString file = path("kaputt.abc");
     for (const auto& c : cases) {
         testsupport::WriteAll(file, c.bytes);
         const MaterialFileRead read = ReadMaterialFile(file);
-        EXPECT_EQ(read.Error, MaterialReadError) << c.what;
+        ASSERT_TRUE(read.Error) << c.what;
+        if (c.why.isEmpty())
+            EXPECT_TRUE(read.Error->startsWith(MaterialReadError + "\nDatensatz ")) << c.what;
+        else
+            EXPECT_EQ(*read.Error, MaterialReadError + "\n" + c.why) << c.what;
         EXPECT_TRUE(read.Materials.isEmpty()) << c.what;
         EXPECT_FALSE(CopyMaterialFile(file, path("abctemp.dat"))) << c.what;
     }

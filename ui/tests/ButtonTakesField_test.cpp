@@ -355,8 +355,9 @@ TEST(ButtonTakesField, AHelpButtonTakesNoField)
 }
 
 // A character the files' code page cannot hold is refused where it is
-// typed or pasted, in a line, a grid cell (open or not) and a memo, with a
-// message naming it; the code page's own characters go in.
+// typed or pasted, in a line, a grid cell (open or not), a memo and an
+// editable combo box, with a message naming it; the code page's own
+// characters go in.
 TEST(ButtonTakesField, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTyped)
 {
     struct Case {
@@ -381,6 +382,9 @@ TEST(ButtonTakesField, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTyped)
         grid->SetOptions(grid->Options() | goEditing);
         auto* memo = new TMemo(&window);
         memo->SetBounds(10, 130, 200, 60);
+        auto* combo = new TComboBox(&window);
+        combo->SetBounds(10, 200, 200, 22);
+        combo->SetItems({QStringLiteral("Preis")});
         ASSERT_TRUE(testing_ui::showAndWaitActive(&window));
         const auto typeEach = [&typed](QWidget* target) {
             for (qsizetype i = 0; i < typed.size(); ++i) {
@@ -401,14 +405,18 @@ TEST(ButtonTakesField, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTyped)
         memo->setFocus();
         testing_ui::processEvents();
         typeEach(memo);
+        combo->setFocus();
+        testing_ui::processEvents();
+        typeEach(combo);
         QString kept = typed;
         if (!refused.isEmpty())
             kept.remove(refused);
         EXPECT_EQ(line->Text(), kept);
         EXPECT_EQ(grid->Cells(1, 1), kept);
         EXPECT_EQ(memo->Text(), kept);
+        EXPECT_EQ(combo->Text(), kept);
         const QStringList expected =
-            refused.isEmpty() ? QStringList{} : QStringList(3, ui::CharNotHeldMessage(refused));
+            refused.isEmpty() ? QStringList{} : QStringList(4, ui::CharNotHeldMessage(refused));
         EXPECT_EQ(script.texts(), expected);
     }
     // Pasted text is refused whole.

@@ -470,3 +470,107 @@ TEST(TStringGrid, KeyboardLeavesEveryKindOfGridFromAnyCell)
         }
     }
 }
+
+// Escape in a cell whose check refused its figure with a box puts back the
+// figure it held before the typing, reported as typing is; a figure the
+// check took stays. The same for a figure refused where it was to be left.
+TEST(TStringGrid, EscapeTakesBackARefusedFigure)
+{
+    for (const GridKind& kind : kGridKinds) {
+        for (const bool refusedOnLeaving : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (refusedOnLeaving ? ", on leaving" : ""));
+            GridBetween f(kind);
+            f.grid->SetCells(1, 1, QStringLiteral("5"));
+            const auto typedCheck = f.grid->OnSetEditText;
+            QStringList reported;
+            f.grid->OnSetEditText = [&](int c, int r, const QString& v) {
+                reported << v;
+                if (!refusedOnLeaving)
+                    typedCheck(c, r, v);
+            };
+            f.grid->OnSelectCell = [&f](int, int, bool& can) {
+                can = f.grid->Cells(f.grid->Col(), f.grid->Row()).toInt() <= 10;
+                if (!can)
+                    ui::ShowMessage(QStringLiteral("Zahl muss zwischen 1 und 10 liegen!"));
+            };
+            ui::DialogScript script;
+            f.grid->FocusCell(1, 1);
+            type(QStringLiteral("12"));
+            if (refusedOnLeaving)
+                pressKey(QApplication::focusWidget(), Qt::Key_Down);
+            ASSERT_EQ(script.shown().size(), 1);
+            EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("12"));
+            reported.clear();
+            pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("5"));
+            EXPECT_EQ(reported, QStringList{QStringLiteral("5")});
+            EXPECT_EQ(script.shown().size(), 1);
+            EXPECT_EQ(f.grid->Row(), 1);
+            // Taken typing stays.
+            type(QStringLiteral("7"));
+            pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("7"));
+            // Left and come back: the figure taken on the way out is the
+            // one a later refusal goes back to.
+            pressKey(QApplication::focusWidget(), Qt::Key_Tab, QString(), Qt::ControlModifier);
+            f.grid->FocusCell(1, 1);
+            type(QStringLiteral("30"));
+            if (refusedOnLeaving)
+                pressKey(QApplication::focusWidget(), Qt::Key_Down);
+            pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(f.grid->Cells(1, 1), QStringLiteral("7"));
+        }
+    }
+}
+
+// A leave by key (Ctrl+Tab both ways, Tab past the last cell, Shift+Tab
+// before the first) asks the cell's check as a move does: a refused cell
+// keeps the keys, its figure offered for a new try.
+TEST(TStringGrid, ARefusedCellKeepsTheKeysAgainstEveryLeavingKey)
+{
+    struct Leave {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        int col, row;
+    };
+    const Leave leaves[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1, 1},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2, 2},
+        {"Tab after the last cell", Qt::Key_Tab, Qt::NoModifier, 2, 2},
+        {"Shift+Tab before the first cell", Qt::Key_Backtab, Qt::ShiftModifier, 1, 1},
+    };
+    for (const GridKind& kind : kGridKinds) {
+        for (const Leave& l : leaves) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + l.name);
+            GridBetween f(kind);
+            f.grid->OnSetEditText = nullptr;
+            QList<QPoint> asked;
+            f.grid->OnSelectCell = [&](int c, int r, bool& can) {
+                asked << QPoint(c, r);
+                can = f.grid->Cells(f.grid->Col(), f.grid->Row()) != QStringLiteral("250");
+                if (!can)
+                    ui::ShowMessage(QStringLiteral("Zahl muss zwischen 1 und 10 liegen!"));
+            };
+            f.grid->FocusCell(l.col, l.row);
+            type(QStringLiteral("250"));
+            ui::DialogScript script;
+            asked.clear();
+            pressKey(QApplication::focusWidget(), l.key, QString(), l.mods);
+            processEvents();
+            EXPECT_EQ(script.texts(), QStringList{"Zahl muss zwischen 1 und 10 liegen!"});
+            EXPECT_EQ(asked, QList<QPoint>{QPoint(-1, -1)});
+            EXPECT_TRUE(f.grid == QApplication::focusWidget() ||
+                        f.grid->isAncestorOf(QApplication::focusWidget()));
+            EXPECT_EQ(f.grid->Col(), l.col);
+            EXPECT_EQ(f.grid->Row(), l.row);
+            type(QStringLiteral("4"));
+            EXPECT_EQ(f.grid->Cells(l.col, l.row), QStringLiteral("4"));
+            pressKey(QApplication::focusWidget(), l.key, QString(), l.mods);
+            processEvents();
+            EXPECT_EQ(script.shown().size(), 1);
+            EXPECT_FALSE(f.grid == QApplication::focusWidget() ||
+                         f.grid->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+}
