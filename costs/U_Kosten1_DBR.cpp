@@ -68,7 +68,16 @@ void TFormKosten::buildDbrPanels()
     SpinEditDBRZahl->SetValue(2);
     SpinEditDBRZahl->SetCountRule(
         {.held = [] { return int(Kosten.KostenDbr.Count); },
-         .take = [](int n) { Kosten.KostenDbr.Count = n; },
+         .take =
+             [this](int n) {
+                 const bool lowered = n < Kosten.KostenDbr.Count;
+                 Kosten.KostenDbr.Count = n;
+                 // The entry is closed while the count can change: a list
+                 // on show keeps no row of the products given up.
+                 if (lowered && PanelStringGrid->isVisibleTo(this) &&
+                     !StringGrid->HasOption(goEditing))
+                     ShowDbrProductList();
+             },
          .holdsFigures = [](int k) { return DbrProductHeld(Kosten.KostenDbr.Products.at(k - 1)); },
          .dropItem = [](int k) { Kosten.KostenDbr.Products.at(k - 1) = DbrProduct{}; },
          .question = TSpinEdit::ItemsQuestion(
