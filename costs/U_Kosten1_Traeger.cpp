@@ -1049,6 +1049,7 @@ void TFormKosten::DeleteProductRecord()
     const QString name = p.Slot(k).Name.trimmed();
     DeleteCostUnitProduct(p, k);
     showProductCount();
+    ShowProductionProgramme();
     ui::ShowMessage(
         QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k}) +
         (name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")")) +

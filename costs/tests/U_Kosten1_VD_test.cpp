@@ -345,26 +345,26 @@ TEST_F(FormKostenVDTest, DeletionsShowTheProgrammeAsItStands)
         const char* answer;
         QStringList behindQuestion;  // the names shown while the number is asked
         const char* message;
+        QStringList behindMessage;   // and while the deletion is reported
     };
     const Step steps[] = {
-        {"1", {"Alpha", "Beta", "Gamma"}, "Der Datensatz Nr. 1 (Alpha) wurde gelöscht."},
-        {"2", {"Beta", "Gamma"}, "Der Datensatz Nr. 2 (Gamma) wurde gelöscht."},
+        {"1", {"Alpha", "Beta", "Gamma"}, "Der Datensatz Nr. 1 (Alpha) wurde gelöscht.",
+         {"Beta", "Gamma"}},
+        {"2", {"Beta", "Gamma"}, "Der Datensatz Nr. 2 (Gamma) wurde gelöscht.", {"Beta"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.answer);
-        QStringList behind;
+        QList<QStringList> behind;
         QString title;
-        script.onShown = [&](const ui::DialogRecord& r) {
-            if (r.kind == ui::DialogKind::Input && form->PanelStringGrid->isVisibleTo(form)) {
-                behind = ShownNames();
-                title = form->PanelStringGridTitel->Caption();
-            }
+        script.onShown = [&](const ui::DialogRecord&) {
+            behind << (form->PanelStringGrid->isVisibleTo(form) ? ShownNames() : QStringList());
+            title = form->PanelStringGridTitel->Caption();
         };
         script.clearShown();
         script.input(QString::fromLatin1(step.answer));
         Change(7);
         script.onShown = nullptr;
-        EXPECT_EQ(behind, step.behindQuestion);
+        EXPECT_EQ(behind, (QList<QStringList>{step.behindQuestion, step.behindMessage}));
         EXPECT_EQ(title, "Produktionsprogramm");
         EXPECT_EQ(script.last().text, QString::fromUtf8(step.message));
     }
