@@ -637,12 +637,16 @@ void TFormKosten::DeleteProduct()
     const bool accepted = ui::InputFigure(
         DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text, refusal);
     const DbrDeleteOutcome outcome = DeleteDbrProduct(d, accepted, text);
+    if (outcome.deleted) {
+        // A deletion is work not saved: a switch or leaving asks before it goes.
+        ui::MarkWorkTyped(this);
+        showDbrCount();
+        // The message stands over the list as the deletion left it.
+        ShowDbrProductList();
+    }
     ui::ShowMessage(outcome.message);
     if (!outcome.deleted)
         return;
-    // A deletion is work not saved: a switch or leaving asks before it goes.
-    ui::MarkWorkTyped(this);
-    showDbrCount();
     RadioGroupDBR->SetItemIndex(0);
     ShowDbrProductList();
 }

@@ -309,8 +309,16 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     EXPECT_EQ(Cell(3, 4), "123.456,789");
     EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123456.789);
 
+    // The deletion is reported over the list as it left the programme.
+    QStringList behind;
+    script.onShown = [&](const ui::DialogRecord& r) {
+        if (r.kind == ui::DialogKind::Message)
+            behind = {Cell(1, 2), Cell(1, 3), QString::number(Grid()->RowCount())};
+    };
     script.input(QStringLiteral("2"));
     form->RadioGroupDBR->SetItemIndex(4);
+    script.onShown = nullptr;
+    EXPECT_EQ(behind, QStringList({"A", "C", "4"}));
     EXPECT_EQ(script.texts().last(), "Der Datensatz Nr. 2 wurde gelöscht.");
     EXPECT_EQ(Kosten.KostenDbr.Count, 2);
     EXPECT_EQ(form->RadioGroupDBR->ItemIndex(), 0);
