@@ -345,10 +345,12 @@ TEST_F(FormKostenVDTest, DeletionsShowTheProgrammeAsItStands)
         const char* answer;
         QStringList behindQuestion;  // the names shown while the number is asked
         const char* message;
-        QStringList behindMessage;   // and while the deletion is reported
+        QStringList behindMessage;  // and while the deletion is reported
     };
     const Step steps[] = {
-        {"1", {"Alpha", "Beta", "Gamma"}, "Der Datensatz Nr. 1 (Alpha) wurde gelöscht.",
+        {"1",
+         {"Alpha", "Beta", "Gamma"},
+         "Der Datensatz Nr. 1 (Alpha) wurde gelöscht.",
          {"Beta", "Gamma"}},
         {"2", {"Beta", "Gamma"}, "Der Datensatz Nr. 2 (Gamma) wurde gelöscht.", {"Beta"}},
     };
