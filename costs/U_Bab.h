@@ -204,6 +204,9 @@ struct CostUnitProgramme {
     bool ContributionMode = false;
     bool KeepProductData = false;
     bool ProductDeleted = false;
+    // The names of the products deleted while ProductDeleted holds, in the
+    // order they went: the notes on their kept fixed costs name them.
+    QStringList DeletedNames;
     // The first cell the last read of an entry grid refused, if any.
     std::optional<BabCellRef> RefusedCell;
 
@@ -386,8 +389,11 @@ bool ReadProductionProgramme(CostUnitProgramme& p, const QList<QStringList>& cel
 // The rate strip under the programme table.
 BabSheet ProgrammeRateStrip(const CostUnitProgramme& p);
 
-// Removes product k (1..ProductCount) and moves the ones after it up.
+// Removes product k (1..ProductCount) and moves the ones after it up; the
+// deletion is noted (ProductDeleted, its name in DeletedNames).
 void DeleteCostUnitProduct(CostUnitProgramme& p, int k);
+// The line that names the products deleted ("" without a deletion).
+QString DeletedProductsLine(const CostUnitProgramme& p);
 
 // Kostenträgerstückrechnung; message set (and no rows) when per-product-type
 // costs lack quantities.

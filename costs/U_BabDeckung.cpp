@@ -126,12 +126,17 @@ void AskFixedCostShare(CostUnitProgramme& p, ContributionData& c)
 {
     // A share of 0 counts as 100 here, so re-entering 0 is a change.
     const double previous = c.FixedCostShare == 0 ? 100 : c.FixedCostShare;
-    if (p.ProductDeleted)
-        ui::ShowMessage(
-            QStringLiteral("Wenn der bisherige Fixkostenanteil von ") +
-            DeckungShare("%3.0f", previous) +
-            QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem Sortiment "
-                           "gestrichenen Artikels nicht mehr berücksichtigt ! "));
+    if (p.ProductDeleted) {
+        QString note = QStringLiteral("Wenn der bisherige Fixkostenanteil von ") +
+                       DeckungShare("%3.0f", previous) +
+                       QStringLiteral(" % geändert wird, werden die Fix-\n kosten des aus dem "
+                                      "Sortiment gestrichenen Artikels nicht mehr "
+                                      "berücksichtigt ! ");
+        // The products that went, so that the user sees which were meant.
+        if (const QString deleted = DeletedProductsLine(p); !deleted.isEmpty())
+            note += QStringLiteral("\n ") + deleted;
+        ui::ShowMessage(note);
+    }
     // The box reads the share as the entry fields read figures; what they
     // would not take is refused once and asked again as typed. Cancel keeps
     // the share; the preset shows it with the digits it holds.
@@ -207,22 +212,26 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
                                                const ContributionData& c)
 {
     TotalContributionResult result;
-    if (c.FixedCostsKept)
-        result.message = QStringList{QStringLiteral("  Sie haben eine Sortimentsbereinigung "
-                                                    "vorgenommen. Dadurch sind die variablen "),
-                                     QStringLiteral("  Kosten gesunken. Die ursprünglichen "
-                                                    "Fixkosten bleiben aber bestehen.         "),
-                                     QStringLiteral("  Da dieser Umstand lediglich bei der "
-                                                    "Deckungsbeitragsrechnung, nicht aber bei "),
-                                     QStringLiteral("  der Vollkostenrechnung  berücksichtigt "
-                                                    "wird, weichen die Ergebnisse (Gewinn/ "),
-                                     QStringLiteral("  Verlust) der beiden Berechnungsarten "
-                                                    "voneinander ab. Sofern das aus dem Sor- "),
-                                     QStringLiteral("  timent eliminierte Produkt einen positiven "
-                                                    "Deckungsbeitrag aufgewiesen hat,  "),
-                                     QStringLiteral("  führt die Vollkostenrechnung u.U. zu einer "
-                                                    "falschen Sortimentsentscheidung.  ")}
-                             .join(u'\n');
+    if (c.FixedCostsKept) {
+        QStringList lines{QStringLiteral("  Sie haben eine Sortimentsbereinigung "
+                                         "vorgenommen. Dadurch sind die variablen "),
+                          QStringLiteral("  Kosten gesunken. Die ursprünglichen "
+                                         "Fixkosten bleiben aber bestehen.         "),
+                          QStringLiteral("  Da dieser Umstand lediglich bei der "
+                                         "Deckungsbeitragsrechnung, nicht aber bei "),
+                          QStringLiteral("  der Vollkostenrechnung  berücksichtigt "
+                                         "wird, weichen die Ergebnisse (Gewinn/ "),
+                          QStringLiteral("  Verlust) der beiden Berechnungsarten "
+                                         "voneinander ab. Sofern das aus dem Sor- "),
+                          QStringLiteral("  timent eliminierte Produkt einen positiven "
+                                         "Deckungsbeitrag aufgewiesen hat,  "),
+                          QStringLiteral("  führt die Vollkostenrechnung u.U. zu einer "
+                                         "falschen Sortimentsentscheidung.  ")};
+        // The products that went, so that the user sees which were meant.
+        if (const QString deleted = DeletedProductsLine(p); !deleted.isEmpty())
+            lines.append(QStringLiteral("  ") + deleted);
+        result.message = lines.join(u'\n');
+    }
 
     KostenGridTable& t = result.table;
     const int n = DeckungProducts(p);

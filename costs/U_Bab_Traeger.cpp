@@ -365,6 +365,7 @@ QString KtrRowValue(const CostUnitProgramme& p, const ProductSlot& s, KtrRow row
 KostenGridTable AddProductTable(const CostUnitProgramme& p, int slot, const QString& currencyParen)
 {
     KostenGridTable t;
+    t.title = QStringLiteral("Datensatz hinzufügen");
     t.colCount = 2;
     t.fixedRows = 1;
     t.fixedCols = 1;
@@ -448,6 +449,11 @@ void DeleteCostUnitProduct(CostUnitProgramme& p, int k)
 {
     if (k < 1 || k > p.ProductCount)
         return;
+    // A deletion after the kept fixed costs were given up starts a new list.
+    if (!p.ProductDeleted)
+        p.DeletedNames.clear();
+    p.DeletedNames.append(p.Slot(k).Name.trimmed());
+    p.ProductDeleted = true;
     for (int j = k; j <= CostUnitMaxProducts; ++j) {
         ProductSlot& to = p.Slot(j);
         const ProductSlot& from = p.Slot(j + 1);
@@ -473,6 +479,16 @@ void DeleteCostUnitProduct(CostUnitProgramme& p, int k)
     --p.ProductCount;
     ComputeUnitCosts(p);
     ComputePeriodCosts(p);
+}
+
+QString DeletedProductsLine(const CostUnitProgramme& p)
+{
+    if (!p.ProductDeleted || p.DeletedNames.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& name : p.DeletedNames)
+        names.append(name.isEmpty() ? QStringLiteral("(ohne Bezeichnung)") : name);
+    return QStringLiteral("Aus dem Sortiment gestrichen: ") + names.join(QStringLiteral(", "));
 }
 
 // --- output tables --------------------------------------------------------------------

@@ -93,11 +93,19 @@ void TFormKosten::buildCostCentrePanel()
     SpinEditVoll1->SetCountRule(
         {.held = [] { return int(Voll().Bab.OverheadKindCount); },
          .take =
-             [](int n) {
+             [this](int n) {
                  CostCentreSheet& s = Voll().Bab;
+                 const bool lowered = n < s.OverheadKindCount;
                  if (s.OverheadKindCount != n)
                      s.CostCentreSheetDone = false;
                  s.OverheadKindCount = n;
+                 // The closed entry beside the count keeps no row of the
+                 // kinds given up.
+                 if (lowered && PanelBABButton->isVisibleTo(this) &&
+                     PanelStringGrid->isVisibleTo(this) && !StringGrid->HasOption(goEditing)) {
+                     ShowOverheadEntryHeader();
+                     ShowOverheadValues();
+                 }
              },
          .holdsFigures = [](int k) { return BabKindHeld(Voll().Bab.Kinds.at(k - 1)); },
          .dropItem = [](int k) { Voll().Bab.Kinds.at(k - 1) = OverheadKind{}; },

@@ -68,7 +68,16 @@ void TFormKosten::buildDbrPanels()
     SpinEditDBRZahl->SetValue(2);
     SpinEditDBRZahl->SetCountRule(
         {.held = [] { return int(Kosten.KostenDbr.Count); },
-         .take = [](int n) { Kosten.KostenDbr.Count = n; },
+         .take =
+             [this](int n) {
+                 const bool lowered = n < Kosten.KostenDbr.Count;
+                 Kosten.KostenDbr.Count = n;
+                 // The entry is closed while the count can change: a list
+                 // on show keeps no row of the products given up.
+                 if (lowered && PanelStringGrid->isVisibleTo(this) &&
+                     !StringGrid->HasOption(goEditing))
+                     ShowDbrProductList();
+             },
          .holdsFigures = [](int k) { return DbrProductHeld(Kosten.KostenDbr.Products.at(k - 1)); },
          .dropItem = [](int k) { Kosten.KostenDbr.Products.at(k - 1) = DbrProduct{}; },
          .question = TSpinEdit::ItemsQuestion(
@@ -628,12 +637,16 @@ void TFormKosten::DeleteProduct()
     const bool accepted = ui::InputFigure(
         DbrUi("Zeile löschen: "), DbrUi("Nr. des zu löschenden Datensatzes:"), text, refusal);
     const DbrDeleteOutcome outcome = DeleteDbrProduct(d, accepted, text);
+    if (outcome.deleted) {
+        // A deletion is work not saved: a switch or leaving asks before it goes.
+        ui::MarkWorkTyped(this);
+        showDbrCount();
+        // The message stands over the list as the deletion left it.
+        ShowDbrProductList();
+    }
     ui::ShowMessage(outcome.message);
     if (!outcome.deleted)
         return;
-    // A deletion is work not saved: a switch or leaving asks before it goes.
-    ui::MarkWorkTyped(this);
-    showDbrCount();
     RadioGroupDBR->SetItemIndex(0);
     ShowDbrProductList();
 }

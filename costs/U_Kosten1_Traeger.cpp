@@ -1019,6 +1019,12 @@ void TFormKosten::DeleteProductRecord()
                                        "Keine Löschung durchgeführt !"));
         return;
     }
+    // The numbers asked for are those of the programme as it stands, not
+    // those of a table shown before an earlier deletion.
+    SetGridReadOnly();
+    PanelStringGridTitel->SetCaption(QStringLiteral("Produktionsprogramm"));
+    ShowProductionProgramme();
+    PanelStringGrid->Show();
     QString answer = rtl::IntToStr(p.ProductCount + 1);
     // A number of no record is refused and asked again as typed.
     const auto refusal = [&p](const QString& typed) {
@@ -1039,11 +1045,15 @@ void TFormKosten::DeleteProductRecord()
         ui::ShowMessage(QStringLiteral("Der gewünschte Datensatz ist nicht auffindbar !"));
         return;
     }
+    // The message names the product that went, as the table showed it.
+    const QString name = p.Slot(k).Name.trimmed();
     DeleteCostUnitProduct(p, k);
     showProductCount();
-    ui::ShowMessage(QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k}) +
-                    QStringLiteral(" wurde gelöscht."));
-    p.ProductDeleted = true;
+    ShowProductionProgramme();
+    ui::ShowMessage(
+        QStringLiteral("Der Datensatz Nr. ") + rtl::Format(QStringLiteral("%1d"), {k}) +
+        (name.isEmpty() ? QString() : QStringLiteral(" (") + name + QStringLiteral(")")) +
+        QStringLiteral(" wurde gelöscht."));
     ui::MarkWorkTyped(this);
 }
 

@@ -266,8 +266,9 @@ void TFormProduktion::BitBtnLoeschenClick()
     // The last activity goes, wherever the entry stands: what was typed
     // for it is asked about first ("Nein" keeps it).
     const ActivityRecord& last = NetworkPlan.Activities.value(ActivityCount - 1);
-    if (ActivityCount >= 1 &&
-        (!last.Name.isEmpty() || last.Duration != 0 || last.SuccessorCount > 0)) {
+    const bool holdsEntries = ActivityCount >= 1 && (!last.Name.isEmpty() || last.Duration != 0 ||
+                                                     last.SuccessorCount > 0);
+    if (holdsEntries) {
         const QString question =
             QStringLiteral(
                 "Die letzte Tätigkeit (Nr. %1%2) wird gelöscht.\nWollen Sie sie wirklich "
@@ -276,6 +277,9 @@ void TFormProduktion::BitBtnLoeschenClick()
                 .arg(last.Name.isEmpty() ? QString() : QStringLiteral(", ") + last.Name);
         if (ui::MessageDlgDefault(question, ui::mtConfirmation, ui::mbYesNo, ui::mbNo) != ui::mrYes)
             return;
+        // The plan is no longer the one opened or saved: a switch or an
+        // "Öffnen" asks before it drops it.
+        ui::MarkWorkTyped(this);
     }
     // The only activity is emptied instead, and the entry stays open.
     if (ActivityCount <= 1) {

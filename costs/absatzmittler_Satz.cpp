@@ -167,10 +167,11 @@ void TFormAbsatz::DeleteArticle()
     }
     if (!ConfirmRecordDelete(no, articles[no - 1].Name))
         return;
-    ui::ShowMessage(DeleteArticleRecord(Umsatz.ArticleFileName, no)
-                        ? QStringLiteral("Löschung durchgeführt.")
-                        : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
+    const bool deleted = DeleteArticleRecord(Umsatz.ArticleFileName, no);
+    // The message stands over the list as the file holds it now.
     ShowArticleList();
+    ui::ShowMessage(deleted ? QStringLiteral("Löschung durchgeführt.")
+                            : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
 }
 
 // --- the record panel ----------------------------------------------------------------

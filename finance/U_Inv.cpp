@@ -507,6 +507,10 @@ void TFormInv::showTable(const InvGridTable& t)
     // Large figures need more room than the table's widths give.
     StringGrid->WidenColsToText();
     PanelStringGrid->Show();
+    // The sheet below holds the note of one alternative's method detail,
+    // which shows it again with its own table; no other table keeps it.
+    PanelBlatt->Hide();
+    BlattDyn->hide();
 }
 
 void TFormInv::resetEntryCells(int width)

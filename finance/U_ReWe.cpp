@@ -169,6 +169,8 @@ void TFormReWe::HideOutputPanels()
 void TFormReWe::ResetPanels()
 {
     HideOutputPanels();
+    // The entry bar of the grid belongs to the entry open when it was shown.
+    PanelStringGridEingabe->Hide();
     PanelBilanz->Hide();
     PanelBilanzAus->Hide();
     BitBtn6->Hide();

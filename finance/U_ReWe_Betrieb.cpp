@@ -242,6 +242,11 @@ void TFormReWe::ownBetriebCount()
                  LowerBetriebCount(s, n);
                  s.BetriebPeriodCount = n;
                  ui::MarkWorkTyped(this);
+                 // The figures on show beside the count are those of the
+                 // periods kept (the entry is closed while the count can change).
+                 if (PanelStringGrid->Visible() && PanelBetriebEin->Visible() &&
+                     !StringGrid->HasOption(goEditing))
+                     showBetriebInputGrid();
              },
          .holdsFigures = [](int k) { return BetriebFirstPeriodLost(ReWe.Betrieb, k - 1) == k; },
          .dropItem = nullptr,

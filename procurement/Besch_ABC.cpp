@@ -364,7 +364,6 @@ void TFormBeschaffung::BitBtnABCStartClick()
         if (materialFileReady()) {
             ListMaterials();
             DeleteMaterial();
-            ListMaterials();
         }
         break;
     case AbcChange:
@@ -512,10 +511,12 @@ void TFormBeschaffung::DeleteMaterial()
     }
     if (!ConfirmRecordDelete(no, materials[no - 1].Materialart))
         return;
-    ui::ShowMessage(
-        DeleteMaterialRecord(Besch.Abc.MaterialFileName, AbcPathOf(MaterialScratchFile), no)
-            ? QStringLiteral("Löschung durchgeführt.")
-            : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
+    const bool deleted =
+        DeleteMaterialRecord(Besch.Abc.MaterialFileName, AbcPathOf(MaterialScratchFile), no);
+    // The message stands over the list as the file holds it now.
+    ListMaterials();
+    ui::ShowMessage(deleted ? QStringLiteral("Löschung durchgeführt.")
+                            : QStringLiteral("Löschung konnte nicht\n durchgeführt werden."));
 }
 
 void TFormBeschaffung::showMaterialGrid(const KostenGridTable& table)

@@ -219,8 +219,15 @@ void TSpinEdit::focusOutEvent(QFocusEvent* e)
         ui::NoteFocusKept(this, e->reason());
         return;
     }
-    if (pressOnButton)
+    if (pressOnButton) {
         ui::LeaveForClick(this);
+        // The field's exit handler runs with the click too, after the count:
+        // one that took the count now would ask under the press.
+        if (OnExit) {
+            QSpinBox::focusOutEvent(e);
+            return;
+        }
+    }
     TWinControlOf<QSpinBox>::focusOutEvent(e);
 }
 

@@ -107,9 +107,10 @@ TEST_F(BabDeckung, DeletionKeepsTheDeletedProductsFixedCosts)
     EXPECT_DOUBLE_EQ(p.Totals.SalesResult - c.OperatingResult, 15);
 
     const TotalContributionResult r = TotalContributionTable(p, c);
-    ASSERT_EQ(r.message.split(u'\n').size(), 7);
+    ASSERT_EQ(r.message.split(u'\n').size(), 8);
     EXPECT_TRUE(r.message.startsWith(
         QStringLiteral("  Sie haben eine Sortimentsbereinigung vorgenommen.")));
+    EXPECT_TRUE(r.message.endsWith(QStringLiteral("\n  Aus dem Sortiment gestrichen: B")));
 
     // a new share forgets the kept costs once ProductDeleted is cleared
     p.ProductDeleted = false;

@@ -540,6 +540,24 @@ TEST_F(FormKostenBabTest, ButtonsTakeTheCountShownAndALowerCountAsks)
     EXPECT_DOUBLE_EQ(Kosten.KostenVoll.Bab.SumTotal, 1000);
 }
 
+// The count lowered under the closed entry, "Ja": the sheet's rows on show
+// are those of the kinds kept.
+TEST_F(FormKostenBabTest, ALoweredCountLeavesNoRowOfTheKindsGivenUp)
+{
+    testing_ui::showActive(form);
+    EnterThreeKinds();
+    ASSERT_EQ(form->StringGrid->Cells(1, 4).trimmed(), QStringLiteral("Miete"));
+    const int rows = form->StringGrid->RowCount();
+    form->SpinEditVoll1->SetFocus();
+    form->SpinEditVoll1->SetText(QStringLiteral("2"));
+    script.yes();
+    testing_ui::enter();
+    EXPECT_EQ(Kosten.KostenVoll.Bab.OverheadKindCount, 2);
+    EXPECT_EQ(form->StringGrid->RowCount(), rows - 1);
+    EXPECT_EQ(form->StringGrid->Cells(1, 3).trimmed(), QStringLiteral("Energie"));
+    EXPECT_FALSE(form->StringGrid->HasOption(goEditing));
+}
+
 // The shared grid is entered at the entry's first cell, wherever another
 // screen left its cursor.
 TEST_F(FormKostenBabTest, EntryStartsAtItsFirstCell)

@@ -309,8 +309,16 @@ TEST_F(FormKostenDbrTest, AddingAndDeletingProducts)
     EXPECT_EQ(Cell(3, 4), "123.456,789");
     EXPECT_EQ(Kosten.KostenDbr.Products[2].Price, 123456.789);
 
+    // The deletion is reported over the list as it left the programme.
+    QStringList behind;
+    script.onShown = [&](const ui::DialogRecord& r) {
+        if (r.kind == ui::DialogKind::Message)
+            behind = {Cell(1, 2), Cell(1, 3), QString::number(Grid()->RowCount())};
+    };
     script.input(QStringLiteral("2"));
     form->RadioGroupDBR->SetItemIndex(4);
+    script.onShown = nullptr;
+    EXPECT_EQ(behind, QStringList({"A", "C", "4"}));
     EXPECT_EQ(script.texts().last(), "Der Datensatz Nr. 2 wurde gelöscht.");
     EXPECT_EQ(Kosten.KostenDbr.Count, 2);
     EXPECT_EQ(form->RadioGroupDBR->ItemIndex(), 0);
@@ -827,6 +835,46 @@ TEST_F(FormKostenDbrTest, ButtonsTakeTheCountShownAndALowerCountAsks)
     EXPECT_EQ(Cell(1, 4), QString()) << "no name or figure of the product given up";
     EXPECT_EQ(Cell(2, 4), QStringLiteral("0"));
     EXPECT_EQ(Cell(3, 4), QStringLiteral("0,00"));
+}
+
+// A count lowered and answered "Ja" leaves no row of the products given up
+// in the list on show, whichever way it was taken; "Speichern" goes on.
+TEST_F(FormKostenDbrTest, ALoweredCountLeavesTheListOfTheProductsKept)
+{
+    QTemporaryDir dir;
+    Kosten.KostenFolder = dir.path();
+    QDir(dir.path()).mkdir(QStringLiteral("dbr"));
+    ui::DialogScript script;
+    struct Path {
+        const char* name;
+        std::function<void()> take;
+        int dialogs;  // the question, and what the click goes on to
+    };
+    const Path paths[] = {
+        {"Speichern",
+         [&] {
+             script.fileName(dir.filePath(QStringLiteral("dbr/zwei.dbr")));
+             form->BitBtnDBRSpeichern->Click();
+         },
+         3},
+        {"Enter", [] { enter(); }, 1},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        EnterProducts({{"AA", "100", "10", "6"}, {"D", "70", "20", "5"}, {"E", "30", "40", "25"}});
+        ASSERT_EQ(Cell(1, 4), QStringLiteral("E"));
+        form->SpinEditDBRZahl->SetFocus();
+        form->SpinEditDBRZahl->SetText(QStringLiteral("2"));
+        script.clearShown();
+        script.yes();
+        path.take();
+        EXPECT_EQ(script.shown().size(), path.dialogs) << script.texts().join('|').toStdString();
+        EXPECT_EQ(Kosten.KostenDbr.Count, 2);
+        EXPECT_EQ(Grid()->RowCount(), 4);
+        EXPECT_EQ(Cell(1, 3), QStringLiteral("D"));
+        for (int c = 0; c < Grid()->ColCount(); ++c)
+            EXPECT_EQ(Grid()->Cells(c, 4), QString()) << c;
+    }
 }
 
 }  // namespace

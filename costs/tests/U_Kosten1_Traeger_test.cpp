@@ -319,9 +319,22 @@ TEST_F(FormKostenTraegerTest, TheLastProductIsNotDeleted)
 TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
 {
     FourProducts();
+    // The number is asked in front of the programme as it stands, whatever
+    // table was on show, and the message names the product that went.
+    Output(1);
+    QStringList behind;
+    script.onShown = [&](const ui::DialogRecord& r) {
+        if (r.kind != ui::DialogKind::Input || !form->PanelStringGrid->isVisibleTo(form))
+            return;
+        behind << form->PanelStringGridTitel->Caption();
+        for (int c = 1; c < form->StringGrid->ColCount(); ++c)
+            behind << Cell(c, 1).trimmed();
+    };
     script.input(QStringLiteral("2"));
     Change(6);
-    EXPECT_EQ(script.last().text, QStringLiteral("Der Datensatz Nr. 2 wurde gelöscht."));
+    script.onShown = nullptr;
+    EXPECT_EQ(behind, QStringList({"Produktionsprogramm", "A", "B", "C", "D"}));
+    EXPECT_EQ(script.last().text, QStringLiteral("Der Datensatz Nr. 2 (B) wurde gelöscht."));
     EXPECT_EQ(P().ProductCount, 3);
     EXPECT_EQ(P().Slot(2).Name, QStringLiteral("C"));
     EXPECT_EQ(P().Slot(3).Name, QStringLiteral("D"));
@@ -344,7 +357,9 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
     Change(6);
     EXPECT_EQ(script.last().text, QStringLiteral("Löschung abgebrochen"));
 
+    Output(1);
     Change(4);  // slot 4, after the last product
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), QStringLiteral("Datensatz hinzufügen"));
     EXPECT_EQ(P().ProductCount, 4);
     EXPECT_EQ(form->SpinEdittraeger->Value(), 4);
     EXPECT_EQ(Cell(1, 0), QStringLiteral("                   4"));

@@ -53,15 +53,27 @@ protected:
     // results 630 and 130, overheads 370 each.
     void TwoProducts()
     {
+        Products({{"A", "100", "50", "0", "0"}, {"B", "200", "100", "0", "0"}});
+        Change(0);
+        EnterColumn(2, 2, {"10", "5"});
+        Change(1);
+        // A grid of prices is titled by its prices.
+        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
+                  QStringLiteral("PRODUKTIONSPROGRAMM: S T Ü C K P R E I S E  in €"));
+        EnterColumn(2, 1, {"250", "400"});
+    }
+
+    // Products per unit (name, FM, FL, SEK/Ft, SEK/Vt), rates 10/20/10/0,
+    // evaluated, no output chosen.
+    void Products(const QList<QStringList>& rows)
+    {
         form->BlattU->Canvas().SetRecording(true);
         form->ButtonVK->Click();
         form->RadioGroupVK->SetItemIndex(3);
-        form->SpinEditVD->SetValue(2);
+        form->SpinEditVD->SetValue(int(rows.size()));
         form->RadioGroupVD->SetItemIndex(0);
         form->BitBtnVDEin->Click();
-        const QList<QStringList> rows = {{"A", "100", "50", "0", "0"},
-                                         {"B", "200", "100", "0", "0"}};
-        for (int k = 1; k <= 2; ++k)
+        for (int k = 1; k <= rows.size(); ++k)
             for (int c = 0; c < 5; ++c)
                 form->StringGrid->SetCells(c + 1, k, rows[k - 1][c]);
         form->BitBtnDatenEin->Click();
@@ -73,13 +85,15 @@ protected:
             edits[i]->SetText(QString::fromLatin1(rates[i]));
         form->BitBtnZuschlag->Click();
         form->BitBtnVDAus->Click();
-        Change(0);
-        EnterColumn(2, 2, {"10", "5"});
-        Change(1);
-        // A grid of prices is titled by its prices.
-        EXPECT_EQ(form->PanelStringGridTitel->Caption(),
-                  QStringLiteral("PRODUKTIONSPROGRAMM: S T Ü C K P R E I S E  in €"));
-        EnterColumn(2, 1, {"250", "400"});
+    }
+
+    // The product names the grid shows in its name row.
+    QStringList ShownNames() const
+    {
+        QStringList names;
+        for (int c = 1; c < form->StringGrid->ColCount(); ++c)
+            names << Cell(c, 1).trimmed();
+        return names;
     }
 
     static void ExpectWholeChoices(std::initializer_list<TRadioGroup*> groups)
@@ -253,7 +267,7 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     script.clearShown();
     script.input(QStringLiteral("2"));
     Change(7);
-    EXPECT_EQ(script.last().text, "Der Datensatz Nr. 2 wurde gelöscht.");
+    EXPECT_EQ(script.last().text, "Der Datensatz Nr. 2 (B) wurde gelöscht.");
     EXPECT_TRUE(P().ProductDeleted);
     EXPECT_TRUE(form->RadioGroupVDAendern->Visible());
     EXPECT_FALSE(form->PanelStringGrid->isVisible());
@@ -265,10 +279,11 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     EXPECT_EQ(script.shown()[0].text,
               "Wenn der bisherige Fixkostenanteil von  50 % geändert wird, werden die "
               "Fix-\n kosten des aus dem Sortiment gestrichenen Artikels nicht mehr "
-              "berücksichtigt ! ");
+              "berücksichtigt ! \n Aus dem Sortiment gestrichen: B");
     EXPECT_TRUE(
         script.shown()[2].text.startsWith("  Sie haben eine Sortimentsbereinigung vorgenommen."));
-    EXPECT_EQ(script.shown()[2].text.count('\n'), 6);
+    EXPECT_EQ(script.shown()[2].text.count('\n'), 7);
+    EXPECT_TRUE(script.shown()[2].text.endsWith("\n  Aus dem Sortiment gestrichen: B"));
     EXPECT_DOUBLE_EQ(C().FixedCosts, 370);
     EXPECT_DOUBLE_EQ(C().OperatingResult, 630 - 185);
     EXPECT_TRUE(ResultLines().contains(QStringLiteral("- FIXE KOSTEN ")));
@@ -308,6 +323,77 @@ TEST_F(FormKostenVDTest, AllOutputsFixedShareDeletionAndPrint)
     EXPECT_EQ(script.texts().size(), 1);          // the share dialog only
     EXPECT_DOUBLE_EQ(C().FixedCosts, 370 * 0.4);  // A alone
     EXPECT_FALSE(C().FixedCostsKept);
+}
+
+// Each deletion asks for a number in front of the programme as it stands,
+// deletes the product shown under it and names it; the notes on the kept
+// fixed costs name every product deleted. A change answered "Ja" gives
+// them up, and its grid has its own title.
+TEST_F(FormKostenVDTest, DeletionsShowTheProgrammeAsItStands)
+{
+    Products({{"Alpha", "100", "50", "0", "0"},
+              {"Beta", "200", "100", "0", "0"},
+              {"Gamma", "50", "20", "0", "0"}});
+    Change(0);
+    EnterColumn(2, 2, {"10", "5", "20"});
+    Output(0);
+    ASSERT_EQ(ShownNames(), QStringList({"Alpha", "Beta", "Gamma"}));
+    script.input(QStringLiteral("50"));
+    Output(4);
+
+    struct Step {
+        const char* answer;
+        QStringList behindQuestion;  // the names shown while the number is asked
+        const char* message;
+        QStringList behindMessage;  // and while the deletion is reported
+    };
+    const Step steps[] = {
+        {"1",
+         {"Alpha", "Beta", "Gamma"},
+         "Der Datensatz Nr. 1 (Alpha) wurde gelöscht.",
+         {"Beta", "Gamma"}},
+        {"2", {"Beta", "Gamma"}, "Der Datensatz Nr. 2 (Gamma) wurde gelöscht.", {"Beta"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.answer);
+        QList<QStringList> behind;
+        QString title;
+        script.onShown = [&](const ui::DialogRecord&) {
+            behind << (form->PanelStringGrid->isVisibleTo(form) ? ShownNames() : QStringList());
+            title = form->PanelStringGridTitel->Caption();
+        };
+        script.clearShown();
+        script.input(QString::fromLatin1(step.answer));
+        Change(7);
+        script.onShown = nullptr;
+        EXPECT_EQ(behind, (QList<QStringList>{step.behindQuestion, step.behindMessage}));
+        EXPECT_EQ(title, "Produktionsprogramm");
+        EXPECT_EQ(script.last().text, QString::fromUtf8(step.message));
+    }
+    Output(0);
+    EXPECT_EQ(ShownNames(), QStringList{"Beta"});
+
+    const QString deleted = QStringLiteral("Aus dem Sortiment gestrichen: Alpha, Gamma");
+    script.clearShown();
+    script.cancel();
+    Output(4);
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_TRUE(script.shown()[0].text.endsWith("berücksichtigt ! \n " + deleted));
+    EXPECT_TRUE(script.shown()[2].text.endsWith("\n  " + deleted));
+
+    // "DATENSATZ HINZUFÜGEN" after "Ja": no note of the deletion is left,
+    // and the entry is titled as what it is.
+    script.clearShown();
+    script.yes();
+    Change(5);
+    EXPECT_FALSE(P().ProductDeleted);
+    EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Datensatz hinzufügen");
+    form->StringGrid->SetCells(1, 1, QStringLiteral("Delta"));
+    form->BitBtnVDEinEnde->Click();
+    script.clearShown();
+    script.cancel();
+    Output(4);
+    EXPECT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
 }
 
 TEST_F(FormKostenVDTest, ShareZeroAndHundredAndNoBreakEven)

@@ -699,6 +699,52 @@ TEST_F(FormProduktionTest, DeletingTheLastActivityAsksWhenItHoldsEntries)
     EXPECT_EQ(form->ActivityCount, 1);
 }
 
+// A deletion changes the plan opened: the switch to another sub-program
+// asks as for a changed name, with the entry open or closed; an empty
+// activity past the end goes without making the plan changed.
+TEST_F(FormProduktionTest, ASwitchAfterADeletionAsksNamingThePlan)
+{
+    ShowForm();
+    ui::DialogScript script;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drei.npd"));
+    QList<ActivityRecord> saved;
+    for (int i = 1; i <= 3; ++i)
+        saved << ActivityFromTexts(i, QStringLiteral("T%1").arg(i), QStringLiteral("2"),
+                                   {i < 3 ? QString::number(i + 1) : QString()}, {});
+    ASSERT_TRUE(rtl::WriteFileBytes(path, EncodeNetworkPlan(saved)));
+    const QString question = ui::StartOverQuestion(QStringLiteral("zum Netzplan"));
+    for (const bool closeEntry : {false, true}) {
+        SCOPED_TRACE(closeEntry ? "entry closed" : "entry open");
+        form->ButtonNetzplan->Click();
+        script.fileName(path);
+        form->BitBtn2->Click();
+        form->BitBtnEingabe->Click();
+        form->BitBtnVor->Click();
+        form->BitBtnVor->Click();
+        form->BitBtnVor->Click();  // an empty fourth activity
+        form->BitBtnLoeschen->Click();
+        ASSERT_EQ(form->ActivityCount, 3);
+        EXPECT_FALSE(ui::HasTypedWork(form)) << "the plan is the one opened";
+        script.clearShown();
+        script.yes();
+        form->BitBtnLoeschen->Click();
+        ASSERT_EQ(form->ActivityCount, 2);
+        if (closeEntry)
+            form->BitBtnEingabeEnde->Click();
+
+        script.clearShown();
+        script.no();
+        form->Button1->Click();
+        EXPECT_EQ(script.texts(), QStringList{question});
+        EXPECT_TRUE(form->PanelNP->isVisible());
+        EXPECT_EQ(form->ActivityCount, 2) << "\"Nein\" keeps the plan as it stands";
+        script.yes();
+        form->Button1->Click();
+        EXPECT_TRUE(form->PanelLos->isVisible());
+    }
+}
+
 // "Öffnen" over activities typed and not saved asks as a new start does:
 // "Nein" (also Escape) keeps them; a cancelled or failed open leaves them
 // at stake; an opened plan is no typed work.

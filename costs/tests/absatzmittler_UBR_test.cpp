@@ -535,8 +535,16 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     Choose(4);
     EXPECT_EQ(testsupport::ReadAll(file).size(), 21 * 344);
     EXPECT_EQ(script.last().defaultButton, ui::mbNo);
+    // The deletion is reported over the list as the file holds it now.
+    QString firstBehindReport;
+    script.onShown = [&](const ui::DialogRecord& r) {
+        if (r.text == "Löschung durchgeführt.")
+            firstBehindReport = Cell(1, 2);
+    };
     script.input("1").yes();
     Choose(4);
+    script.onShown = nullptr;
+    EXPECT_EQ(firstBehindReport, "Teil 1");
     EXPECT_EQ(script.texts(),
               (QStringList{
                   "Geben Sie die Nummer des zu ändernden Datensatzes ein: ",

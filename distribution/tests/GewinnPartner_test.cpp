@@ -9,7 +9,9 @@
 #include "ui/Dialogs.h"
 #include "ui/TypedWork.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -558,6 +560,111 @@ TEST_F(GewinnPartnerTest, KgDepositDroppedByItsCountComesBackEmpty)
     EXPECT_EQ(p.Deposits, 2);
     EXPECT_EQ(p.DepositAmounts[1], 0);
     EXPECT_EQ(p.DepositDates[1], p.DepositDates[2]);  // as a new case has it
+}
+
+}  // namespace
+
+namespace {
+
+// A button clicked as on a display: the press gives it the keys first, and
+// a box that opens under the press takes its release (no click).
+void ClickAsOnDisplay(const ui::DialogScript& script, QWidget* button)
+{
+    const qsizetype before = script.shown().size();
+    button->setFocus(Qt::MouseFocusReason);
+    const QPointF at(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    if (script.shown().size() == before) {
+        QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &release);
+    }
+    processEvents();
+}
+
+// A count lowered by typing, then "Auswertung" clicked: "Ja" to its
+// question and the click goes on to the table, on every count of the
+// partnership screens.
+TEST_F(GewinnPartnerTest, JaToALoweredCountAndTheEvaluationClickGoesOn)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> enter;  // an evaluated case, back at its entry
+        std::function<TSpinEdit*()> count;
+        const char* typed;
+        std::function<bool()> dropped;
+        std::function<TBitBtn*()> evaluate;
+        const char* title;
+    };
+    const auto kgCase = [this](bool deposit) {
+        return [this, deposit] {
+            form->Button1->Click();
+            form->EditKG1->SetText(QStringLiteral("36000"));
+            form->EditKG5->SetText(QStringLiteral("100000"));
+            form->SpeedButtonKGGnrVor->Click();
+            form->EditKG5->SetText(QStringLiteral("50000"));
+            TSpinEdit* spin = deposit ? form->SpinEditKGEinZahl : form->SpinEditKGEntZahl;
+            testing_ui::stepCountTo(spin, 1);
+            (deposit ? form->BitBtnKGEinlagen : form->BitBtnKGEntnahmen)->Click();
+            TPartnerList& list = deposit ? *form->KgDeposits : *form->KgWithdrawals;
+            list.Amount->SetText(QStringLiteral("1000"));
+            list.Ok->Click();
+            testing_ui::stepCountTo(form->SpinEditKGGanz, 3);
+            form->SpeedButtonKGGnrVor->Click();
+            form->RadioGroupKGArt->SetItemIndex(1);
+            form->EditKG5->SetText(QStringLiteral("20000"));
+            form->BitBtnKGAus->Click();
+            ASSERT_TRUE(form->PanelGrid->isVisible());
+            form->BitBtnKGEin->Click();
+            form->SpeedButtonKGGnrzurueck->Click();
+            ASSERT_EQ(form->KgCurrent, 2);
+        };
+    };
+    const Row rows[] = {
+        {"KG deposits", kgCase(true), [this] { return form->SpinEditKGEinZahl; }, "0",
+         [] { return Kg.Partner[1].Deposits == 0 && Kg.Partner[1].DepositAmounts[0] == 0; },
+         [this] { return form->BitBtnKGAus; }, "Gewinnverteilung der KG"},
+        {"KG withdrawals", kgCase(false), [this] { return form->SpinEditKGEntZahl; }, "0",
+         [] { return Kg.Partner[1].Withdrawals == 0 && Kg.Partner[1].WithdrawalAmounts[0] == 0; },
+         [this] { return form->BitBtnKGAus; }, "Gewinnverteilung der KG"},
+        {"OHG partners",
+         [this] {
+             form->ButtonOHG->Click();
+             form->EditOHGGewinn->SetText(QStringLiteral("100000"));
+             testing_ui::stepCountTo(form->SpinEditOHGGanz, 3);
+             for (const char* capital : {"10000", "20000", "30000"}) {
+                 form->EditOHGKap->SetText(QString::fromLatin1(capital));
+                 if (form->OhgCurrent < 3)
+                     form->SpeedButtonVor->Click();
+             }
+             form->BitBtnOHGAusgabe->Click();
+             ASSERT_TRUE(form->PanelGrid->isVisible());
+             form->BitBtnOHGEin->Click();
+         },
+         [this] { return form->SpinEditOHGGanz; }, "2",
+         [] { return Ohg.Partners == 2 && Ohg.Partner[2].Capital == 0; },
+         [this] { return form->BitBtnOHGAusgabe; }, "Gewinnverteilung der OHG"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::MarkAllWorkKept(form);
+        row.enter();
+        ASSERT_FALSE(form->PanelGrid->isVisible());
+        ui::DialogScript script;
+        script.yes();
+        TSpinEdit* spin = row.count();
+        spin->SetFocus();
+        processEvents();
+        spin->selectAll();
+        type(QString::fromLatin1(row.typed));
+        ClickAsOnDisplay(script, row.evaluate());
+        EXPECT_EQ(script.shown().size(), 1) << script.texts().join('|').toStdString();
+        EXPECT_TRUE(row.dropped());
+        EXPECT_TRUE(form->PanelGrid->isVisible());
+        EXPECT_EQ(form->PanelGridTitel->Caption(), row.title);
+    }
 }
 
 }  // namespace

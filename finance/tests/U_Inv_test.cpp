@@ -1109,29 +1109,34 @@ TEST_F(FormInvTest, ComparisonOutputsLeaveTheMethodDetailBehind)
     processEvents();
     const int outputHeight = form->PanelVergl->Height();
     TBitBtn* outputs[] = {form->BitBtn1, form->BitBtnverglAus1, form->BitBtnVergl2};
-    for (TBitBtn* output : outputs) {
-        SCOPED_TRACE(output->Caption().toStdString());
-        form->BitBtnVerglExkurs->Click();
-        form->RadioGroupVerglExkurs->SetItemIndex(1);
-        processEvents();
-        ASSERT_TRUE(form->LabelVerglKapitalWert->Visible());
-        output->Click();
-        processEvents();
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 form->RadioGroupVerglExkurs, form->BitBtnVerglGraf, form->LabelVerglNr,
-                 form->LabelVerglAlt, form->BitBtnAzurueck, form->BitBtnAVor,
-                 form->LabelVerglKapital, form->LabelVerglKapitalWert})
-            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-        EXPECT_EQ(form->PanelVergl->Height(), outputHeight);
+    // The final value and the payback periods of alternative 2 write their
+    // note under the table.
+    for (const int method : {InvFinalValueMethod, InvPaybackMethod})
+        for (TBitBtn* output : outputs) {
+            SCOPED_TRACE(output->Caption().toStdString());
+            form->BitBtnVerglExkurs->Click();
+            form->RadioGroupVerglExkurs->SetItemIndex(method);
+            form->BitBtnAVor->Click();
+            processEvents();
+            ASSERT_TRUE(form->LabelVerglKapitalWert->Visible());
+            ASSERT_TRUE(form->PanelBlatt->Visible());
+            output->Click();
+            processEvents();
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     form->RadioGroupVerglExkurs, form->BitBtnVerglGraf, form->LabelVerglNr,
+                     form->LabelVerglAlt, form->BitBtnAzurueck, form->BitBtnAVor,
+                     form->LabelVerglKapital, form->LabelVerglKapitalWert, form->PanelBlatt})
+                EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+            EXPECT_EQ(form->PanelVergl->Height(), outputHeight);
 
-        startPrinterRecord();
-        SetPrintDialogOwner([](QPrinter*) { return true; });
-        form->BitBtnVerglDruck->Click();
-        SetPrintDialogOwner(nullptr);
-        EXPECT_EQ(ui::Printer().Canvas().FirstText("Endwert: "), nullptr);
-        EXPECT_EQ(ui::Printer().Canvas().FirstText(" 1. Investitionsalternative"), nullptr);
-        stopPrinterRecord();
-    }
+            startPrinterRecord();
+            SetPrintDialogOwner([](QPrinter*) { return true; });
+            form->BitBtnVerglDruck->Click();
+            SetPrintDialogOwner(nullptr);
+            EXPECT_EQ(ui::Printer().Canvas().FirstText("Endwert: "), nullptr);
+            EXPECT_EQ(ui::Printer().Canvas().FirstText(" 2. Investitionsalternative"), nullptr);
+            stopPrinterRecord();
+        }
     EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
 }
 

@@ -671,4 +671,50 @@ TEST_F(ReWeBetriebTest, ALowerCountAsksBeforeAButtonDropsAPeriod)
     EXPECT_DOUBLE_EQ(ReWe.Betrieb.Umsatz[1], 0);
 }
 
+// What the screen shows after a "Ja": a switch over the open entry leaves
+// no entry bar over the next sub-program's table, with or without typed
+// figures, and a lowered count leaves no row of the periods given up.
+TEST_F(ReWeBetriebTest, AfterJaTheScreenShowsTheCaseAsItStands)
+{
+    ui::DialogScript script;
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "nothing typed");
+        openEntry(2);
+        if (typed)
+            typeColumns({{"100"}});
+        ASSERT_TRUE(form->PanelStringGridEingabe->Visible());
+        script.clearShown();
+        script.yes();
+        form->ButtonAfa->Click();
+        EXPECT_EQ(script.shown().size(), typed ? 1 : 0);
+        form->RadioGroupAfaArt->SetItemIndex(0);
+        form->EditAfaEin1->SetText(QStringLiteral("1000"));
+        form->EditAfaEin2->SetText(QStringLiteral("5"));
+        form->BitBtnAfaAus->Click();
+        processEvents();
+        ASSERT_TRUE(form->PanelStringGrid->Visible());
+        EXPECT_FALSE(form->PanelStringGridEingabe->isVisibleTo(form));
+        EXPECT_NE(Focused(), form->BitBtnGridEingabeEnde);
+        script.clearShown();
+        testing_ui::enter();
+        EXPECT_TRUE(script.shown().isEmpty()) << script.texts().join('|').toStdString();
+        ui::MarkAllWorkKept(form);
+    }
+
+    // The count lowered by Enter, "Ja": the list beside it keeps period 1.
+    enterTwoPeriods();
+    form->BitBtnGridEingabeEnde->Click();
+    ASSERT_EQ(form->StringGrid->RowCount(), 5);
+    form->SpinEditBetrieb->SetFocus();
+    form->SpinEditBetrieb->selectAll();
+    testing_ui::type(QStringLiteral("1"));
+    script.clearShown();
+    script.yes();
+    testing_ui::enter();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(ReWe.Betrieb.BetriebPeriodCount, 1);
+    EXPECT_EQ(form->StringGrid->RowCount(), 4);
+    EXPECT_EQ(cell(1, 3), "100");
+}
+
 }  // namespace

@@ -328,8 +328,16 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     EXPECT_EQ(script.last().text, question);
     EXPECT_EQ(script.last().defaultButton, ui::mbNo);
     ASSERT_EQ(records("lager.abc").size(), 2);
+    // The deletion is reported over the list as the file holds it now.
+    QString firstBehindReport;
+    script.onShown = [&](const ui::DialogRecord& r) {
+        if (r.text == "Löschung durchgeführt.")
+            firstBehindReport = cell(1, 2);
+    };
     script.input(QStringLiteral("1")).yes();
     choose(4);
+    script.onShown = nullptr;
+    EXPECT_EQ(firstBehindReport, "Blech");
     EXPECT_EQ(script.last().text, "Löschung durchgeführt.");
     ASSERT_EQ(records("lager.abc").size(), 1);
     EXPECT_EQ(records("lager.abc")[0].Materialart, "Blech");

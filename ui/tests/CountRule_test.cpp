@@ -253,6 +253,38 @@ TEST(CountRule, AQuestionFromTheStepButtonLeavesTheArrowKeysWorking)
     EXPECT_EQ(f.c.count, 3);
 }
 
+// A field whose exit handler takes the count (it opens what the count
+// lists) asks with the click, not under the press, whose release a box
+// would take: after "Ja" the exit runs and the click goes on.
+TEST(CountRule, AnExitThatTakesTheCountAsksWithTheClick)
+{
+    ui::DialogScript script;
+    script.yes();
+    CountForm f;
+    int exits = 0;
+    f.spin->OnExit = [&] {
+        if (f.spin->TakeCount())
+            ++exits;
+    };
+    ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+    f.typeCount(QStringLiteral("2"));
+    // On a display the press gives the button the keys before it arrives.
+    f.push->setFocus(Qt::MouseFocusReason);
+    const QPointF at(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, f.push->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.push, &press);
+    EXPECT_TRUE(script.shown().isEmpty()) << "no box under the press";
+    QMouseEvent release(QEvent::MouseButtonRelease, at, f.push->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.push, &release);
+    testing_ui::processEvents();
+    EXPECT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(f.c.count, 2);
+    EXPECT_EQ(f.evaluated, 30000);
+}
+
 TEST(CountRule, ACountBeingTypedOrGivingUpEmptyItemsAsksNothing)
 {
     ui::DialogScript script;
