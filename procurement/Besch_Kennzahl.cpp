@@ -172,7 +172,7 @@ void TFormBeschaffung::buildKennzahlChoice()
     BitBtn1->SetHint(QStringLiteral("Hilfe zu den Auswahlmöglichkeiten"));
     RadioGroupKennzahlHaKosten =
         ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlHaKosten"),
-                          QStringLiteral("AUSWAHL: Handlungkosten, Gewinnzuschlag, Zinssatz"), 1,
+                          QStringLiteral("AUSWAHL: Handlungskosten, Gewinnzuschlag, Zinssatz"), 1,
                           {QStringLiteral("Handlungskosten in € und Gewinnzuschlag"),
                            QStringLiteral("Handlungskosten in % und Gewinnzuschlag"),
                            QStringLiteral("Handlungskosten und Gewinnzuschlag nicht bekannt")});
@@ -696,7 +696,7 @@ void TFormBeschaffung::BitBtn1Click()
 void TFormBeschaffung::BitBtn2Click()
 {
     ui::ShowMessage(KennzahlSummaryText(
-        {QStringLiteral("    AUSWAHL: Handlungkosten, Gewinnzuschlag, Zinssatz "),
+        {QStringLiteral("    AUSWAHL: Handlungskosten, Gewinnzuschlag, Zinssatz "),
          QStringLiteral(" "),
          QStringLiteral("    Wenn Handlungskosten und Gewinnzuschlag bekannt sind, können die "),
          QStringLiteral(

@@ -495,9 +495,9 @@ TEST_F(FormReWeTest, EndButtonAsksOnceAndTheCloseBoxAsksAgainAfterNo)
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(ReWeQuitConfirmed);
     EXPECT_EQ(script.texts(),
-              QStringList({"Wollen Sie den Programmteil Rechnungwesen wirklich beenden?",
+              QStringList({"Wollen Sie den Programmteil Rechnungswesen wirklich beenden?",
                            "Wollen Sie den Programmteil Rechnungswesen wirklich beenden?",
-                           "Wollen Sie den Programmteil Rechnungwesen wirklich beenden?"}));
+                           "Wollen Sie den Programmteil Rechnungswesen wirklich beenden?"}));
 }
 
 TEST_F(FormReWeTest, CostButtonOpensTheRegisteredCostFormModallyInItsPlace)
