@@ -1078,7 +1078,10 @@ void TFormBeschaffung::EditKennzahlEin12Exit()
         k.PricePerUnit[i] = v;  // nothing typed yet: no price
         return;
     }
-    ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!"));
+    // The field is named with what it takes: its exit may come from a
+    // click anywhere.
+    ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!\n") +
+                    KennzahlLabel(12)->Caption().trimmed() + QStringLiteral(": eine Zahl ab 0"));
     KennzahlEdit(12)->SetFocus();
 }
 
