@@ -21,6 +21,18 @@ QString KostenVGLine(const QString& caption, int quantity, double cost)
            QStringLiteral(" Stück kosten ") + KostenVGMoney(cost);
 }
 
+// What the quantity and a cost field take, as a refusal names it.
+QString CostCompareQuantityTaken()
+{
+    return QStringLiteral("eine ganze Zahl von 0 bis ") +
+           rtl::Format(QStringLiteral("%.0n"), {double(std::numeric_limits<int>::max())});
+}
+
+QString CostCompareCostTaken()
+{
+    return QStringLiteral("eine Zahl ab 0");
+}
+
 }  // namespace
 
 int ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs)
@@ -69,17 +81,6 @@ CostCompareRead FinishCostCompareRead(int unread, std::initializer_list<double> 
         r.Ok = false;
     }
     return r;
-}
-
-QString CostCompareQuantityTaken()
-{
-    return QStringLiteral("eine ganze Zahl von 0 bis ") +
-           rtl::Format(QStringLiteral("%.0n"), {double(std::numeric_limits<int>::max())});
-}
-
-QString CostCompareCostTaken()
-{
-    return QStringLiteral("eine Zahl ab 0");
 }
 
 std::int64_t CostCompareNiceStep(double x)

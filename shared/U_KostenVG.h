@@ -39,9 +39,6 @@ int ReadCostFields(const QStringList& texts, int& quantity, std::initializer_lis
 CostCompareRead FinishCostCompareRead(int unread, std::initializer_list<double> figures,
                                       const QStringList& fieldNames, double variableCost1,
                                       double variableCost2);
-// What the quantity and a cost field take, as a refusal names it.
-QString CostCompareQuantityTaken();
-QString CostCompareCostTaken();
 
 // NiceStepInt with 10 for a range of 0, the smallest step it gives otherwise.
 std::int64_t CostCompareNiceStep(double x);
