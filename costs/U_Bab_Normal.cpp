@@ -178,7 +178,7 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
     total(r, s.SumTotal);
     centres(r, s.SumMaterial, s.SumFertigung, s.SumVerwaltung, s.SumVertrieb);
     row(" Zuschlagsgrundlagen");
-    r = row(" Fertigungmaterial");
+    r = row(" Fertigungsmaterial");
     t.rows[r][2] = NormalAmount(16, d, s.FM);
     r = row(" Fertigungslöhne");
     t.rows[r][3] = NormalAmount(16, d, s.FL);

@@ -506,7 +506,7 @@ void PrepareBabDialog(ui::TFileDialog& d)
 {
     d.InitialDir = rtl::JoinPath(Kosten.KostenFolder, QStringLiteral("bab"));
     d.DefaultExt = QStringLiteral("bab");
-    d.Filter = QStringLiteral("Betriebabrechnungsbogen|*.bab");
+    d.Filter = QStringLiteral("Betriebsabrechnungsbogen|*.bab");
     d.FileName.clear();
 }
 

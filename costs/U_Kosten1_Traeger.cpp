@@ -885,7 +885,7 @@ void TFormKosten::saveProgrammeFile(const CostUnitFileKind& kind)
     // The grid may hold an output table by now; the product data in memory
     // are current then, and reading the table into them would spoil them.
     if (gridHoldsProductData() && !ReadProductGrid(Programme(), gridCells())) {
-        ui::ShowMessage(QStringLiteral("Bitte Eingaben Überprüfen!"));
+        ui::ShowMessage(QStringLiteral("Bitte Eingaben überprüfen!"));
         return;
     }
     SaveCostUnitFile(kind);

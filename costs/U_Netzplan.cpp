@@ -81,29 +81,45 @@ constexpr int kNpdPredecessors = 156;
 
 // --- entry ---------------------------------------------------------------------
 
-std::optional<QString> CheckDurationText(const QString& text)
+std::optional<QString> CheckDurationText(const QString& text, int activity)
 {
     if (NetzplanBlank(text))
         return std::nullopt;
     const auto v = NetzplanWholeNumber(text);
+    QString reason;
     if (!v || *v > INT32_MAX || *v < INT32_MIN)
-        return QStringLiteral("Bitte ganze Zahl eingeben");
-    if (*v < 0)
-        return QStringLiteral("Bitte positive Zahl eingeben");
-    return std::nullopt;
+        reason = QStringLiteral("Bitte ganze Zahl eingeben");
+    else if (*v < 0)
+        reason = QStringLiteral("Bitte positive Zahl eingeben");
+    // No plan holding a longer activity can be worked out.
+    else if (*v > MaxProjectDays)
+        reason = QStringLiteral("Die Dauer ist zu lang.");
+    else
+        return std::nullopt;
+    return reason + QStringLiteral("\nTätigkeit %1, Dauer: eine ganze Zahl von 0 bis %2 Tage")
+                        .arg(activity)
+                        .arg(rtl::Format(QStringLiteral("%.0n"), {double(MaxProjectDays)}));
 }
 
-std::optional<QString> CheckSuccessorText(const QString& text, int currentActivity,
+std::optional<QString> CheckSuccessorText(const QString& text, int currentActivity, int index,
                                           QString& normalised)
 {
     normalised = text.trimmed().isEmpty() ? QStringLiteral("0") : text;
     const auto v = NetzplanWholeNumber(normalised);
+    QString reason;
     // The lists hold 16-bit numbers: a larger one would wrap.
     if (!v || *v < 0 || *v > 65535)
-        return QStringLiteral("Bitte natürliche Zahl eingeben");
-    if (*v > 0 && *v <= currentActivity)
-        return QStringLiteral("Nachfolger muss größere Zahl sein");
-    return std::nullopt;
+        reason = QStringLiteral("Bitte natürliche Zahl eingeben");
+    else if (*v > 0 && *v <= currentActivity)
+        reason = QStringLiteral("Nachfolger muss größere Zahl sein");
+    else
+        return std::nullopt;
+    return reason +
+           QStringLiteral("\nTätigkeit %1, %2. Nachfolger: 0 oder eine ganze Zahl von %3 bis %4")
+               .arg(currentActivity)
+               .arg(index + 1)
+               .arg(currentActivity + 1)
+               .arg(rtl::Format(QStringLiteral("%.0n"), {65535.0}));
 }
 
 ActivityRecord ActivityFromTexts(int n, const QString& name, const QString& duration,

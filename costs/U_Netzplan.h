@@ -57,11 +57,12 @@ extern NetworkPlanState NetworkPlan;
 
 // --- entry ---------------------------------------------------------------------
 
-// The field checks on leaving a field: the message to show, or nothing.
-// A duration may be empty; a successor text empty after trimming becomes
-// "0" (normalised is set to the text the field should hold).
-std::optional<QString> CheckDurationText(const QString& text);
-std::optional<QString> CheckSuccessorText(const QString& text, int currentActivity,
+// The field checks on leaving a field: the message to show, naming the
+// activity, the field and what it takes, or nothing. A duration may be
+// empty; a successor text (index 0 for the first) empty after trimming
+// becomes "0" (normalised is set to the text the field should hold).
+std::optional<QString> CheckDurationText(const QString& text, int activity);
+std::optional<QString> CheckSuccessorText(const QString& text, int currentActivity, int index,
                                           QString& normalised);
 
 // The record of activity n from the entry texts: the name cut to 100

@@ -3,6 +3,7 @@
 // is in U_Netzplan.
 #include "costs/U_Produkt.h"
 
+#include "rtl/CountWords.h"
 #include "rtl/Paths.h"
 #include "rtl/RecordFile.h"
 #include "shell/Kurs03.h"
@@ -314,8 +315,8 @@ void TFormProduktion::BitBtnEingabeEndeClick()
 
 void TFormProduktion::EditDauerExit()
 {
-    if (const auto message = CheckDurationText(EditDauer->Text())) {
-        ui::ShowMessage(QStringLiteral("Tätigkeit %1, Dauer: ").arg(CurrentActivity) + *message);
+    if (const auto message = CheckDurationText(EditDauer->Text(), CurrentActivity)) {
+        ui::ShowMessage(*message);
         EditDauer->SetFocus();
     }
 }
@@ -323,13 +324,12 @@ void TFormProduktion::EditDauerExit()
 void TFormProduktion::SuccessorEditExit(int i)
 {
     QString normalised;
-    const auto message = CheckSuccessorText(SuccessorEdits[i]->Text(), CurrentActivity, normalised);
+    const auto message =
+        CheckSuccessorText(SuccessorEdits[i]->Text(), CurrentActivity, i, normalised);
     if (normalised != SuccessorEdits[i]->Text())
         SuccessorEdits[i]->SetText(normalised);
     if (message) {
-        ui::ShowMessage(
-            QStringLiteral("Tätigkeit %1, %2. Nachfolger: ").arg(CurrentActivity).arg(i + 1) +
-            *message);
+        ui::ShowMessage(*message);
         SuccessorEdits[i]->SetFocus();
     }
 }
@@ -591,7 +591,7 @@ void TFormProduktion::BitBtn2Click()
     NetworkPlan.ProjectEnd = 0;
     ActivityCount = qint32(plan->size());
     ui::MarkWorkKept(this);
-    ui::ShowMessage(QString::number(ActivityCount) + QStringLiteral(" Datensätze gelesen!"));
+    ui::ShowMessage(rtl::RecordsReadMessage(ActivityCount));
     CurrentActivity = 1;
     ShowActivity(1);
     // A list left from the plan before would stand for this one.

@@ -140,7 +140,7 @@ void TFormAbsatz::ChangeArticle()
     if (no < 0)
         return;
     if (no < 1 || no > articles.size()) {
-        ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
+        ui::ShowMessage(RecordNotFoundMessage(no, int(articles.size())));
         return;
     }
     const TArtikelSatz& a = articles[no - 1];
@@ -162,7 +162,7 @@ void TFormAbsatz::DeleteArticle()
     if (no < 0)
         return;
     if (no < 1 || no > articles.size()) {
-        ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
+        ui::ShowMessage(RecordNotFoundMessage(no, int(articles.size())));
         return;
     }
     if (!ConfirmRecordDelete(no, articles[no - 1].Name))
@@ -205,11 +205,12 @@ bool TFormAbsatz::SaveArticleEntry()
         const bool ok = SatzAmount(amounts[i]->Text(), values[i]) && values[i] >= 0 &&
                         (i > 0 || values[i] == std::trunc(values[i]));
         if (!ok) {
-            // The message names the field with the keys.
-            const char* fields[] = {"Absatz pro Periode (Stück)", "Verkaufspreis je Stück",
-                                    "Variable Kosten je Stück"};
+            // The message names the field with the keys and what it takes.
+            const char* fields[] = {"Absatz pro Periode (Stück): eine ganze Zahl ab 0",
+                                    "Verkaufspreis je Stück: eine Zahl ab 0",
+                                    "Variable Kosten je Stück: eine Zahl ab 0"};
             amounts[i]->SetFocus();
-            ui::ShowMessage(QString::fromUtf8(fields[i]) + QStringLiteral(": ") + kSatzInputError);
+            ui::ShowMessage(kSatzInputError + u'\n' + QString::fromUtf8(fields[i]));
             return false;
         }
         if (amounts[i]->Text().trimmed().isEmpty())

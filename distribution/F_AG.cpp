@@ -318,34 +318,47 @@ void TFormAG::ownPartnerCount(TSpinEdit* spin, const PartnerCount& c)
                                 QStringList numbers;
                                 for (int k = first; k <= last; ++k)
                                     numbers << QString::number(k);
-                                return QStringLiteral(
-                                           "Die Angaben der Gesellschafter Nr. %1 werden dann\n"
-                                           "nicht mehr ausgewertet.\n"
-                                           "Zahl der Gesellschafter trotzdem verringern?")
-                                    .arg(numbers.join(QStringLiteral(", ")));
+                                return (first == last
+                                            ? QStringLiteral("Die Angaben des Gesellschafters "
+                                                             "Nr. %1 werden dann\n")
+                                            : QStringLiteral("Die Angaben der Gesellschafter "
+                                                             "Nr. %1 werden dann\n"))
+                                           .arg(numbers.join(QStringLiteral(", "))) +
+                                       QStringLiteral("nicht mehr ausgewertet.\n"
+                                                      "Zahl der Gesellschafter trotzdem "
+                                                      "verringern?");
                             }});
 }
 
-void TFormAG::ownListCount(TSpinEdit* spin, std::function<PartnerList()> list, const char* what,
-                           std::function<QString()> emptyDate)
+void TFormAG::ownListCount(TSpinEdit* spin, std::function<PartnerList()> list, bool deposits,
+                           const int* partner, std::function<QString()> emptyDate)
 {
-    spin->SetCountRule({.held = [list] { return *list().count; },
-                        .take = [list](int n) { *list().count = n; },
-                        .holdsFigures = [list](int k) { return list().amounts[k - 1] != 0; },
-                        .dropItem =
-                            [list, emptyDate](int k) {
-                                const PartnerList l = list();
-                                l.amounts[k - 1] = 0;
-                                l.dates[k - 1] = emptyDate();
-                            },
-                        .question =
-                            [what](int first, int last) {
-                                return QStringLiteral("Die %1 Nr. %2 bis %3 werden dann nicht mehr "
-                                                      "ausgewertet.\nZahl trotzdem verringern?")
-                                    .arg(QString::fromUtf8(what))
-                                    .arg(first)
-                                    .arg(last);
-                            }});
+    spin->SetCountRule(
+        {.held = [list] { return *list().count; },
+         .take = [list](int n) { *list().count = n; },
+         .holdsFigures = [list](int k) { return list().amounts[k - 1] != 0; },
+         .dropItem =
+             [list, emptyDate](int k) {
+                 const PartnerList l = list();
+                 l.amounts[k - 1] = 0;
+                 l.dates[k - 1] = emptyDate();
+             },
+         .question =
+             [deposits, partner](int first, int last) {
+                 // Named are the entries and whose they are.
+                 const QString entries =
+                     first == last ? (deposits ? QStringLiteral("Die Einlage Nr. %1")
+                                               : QStringLiteral("Die Entnahme Nr. %1"))
+                                         .arg(first)
+                                   : (deposits ? QStringLiteral("Die Einlagen Nr. %1 bis %2")
+                                               : QStringLiteral("Die Entnahmen Nr. %1 bis %2"))
+                                         .arg(first)
+                                         .arg(last);
+                 return entries + QStringLiteral(" des Gesellschafters Nr. %1\n").arg(*partner) +
+                        (first == last ? QStringLiteral("wird") : QStringLiteral("werden")) +
+                        QStringLiteral(" dann nicht mehr ausgewertet.\n"
+                                       "Zahl trotzdem verringern?");
+             }});
 }
 
 // --- files ------------------------------------------------------------------------------------
@@ -381,7 +394,7 @@ void TFormAG::saveFile(const QString& folder, const QString& ext, const QString&
 
 bool TFormAG::openFile(const QString& folder, const QString& ext, const QString& filter,
                        const std::function<bool(const QString&, QString*)>& read,
-                       const QString& done)
+                       const std::function<QString()>& done)
 {
     // Typed figures are asked for as the sub-program's button asks; what
     // stays on screen after a cancel or a refused file stays at stake.
@@ -405,7 +418,7 @@ bool TFormAG::openFile(const QString& folder, const QString& ext, const QString&
         return false;
     }
     ui::MarkWorkKept(this);
-    ui::ShowMessage(done);
+    ui::ShowMessage(done());
     return true;
 }
 

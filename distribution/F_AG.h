@@ -252,8 +252,9 @@ private:
         double* amounts;
         QString* dates;
     };
-    void ownListCount(TSpinEdit* spin, std::function<PartnerList()> list, const char* what,
-                      std::function<QString()> emptyDate);
+    // The count of a partner's deposits or withdrawals; partner: the one shown.
+    void ownListCount(TSpinEdit* spin, std::function<PartnerList()> list, bool deposits,
+                      const int* partner, std::function<QString()> emptyDate);
     template <class Partner>
     static PartnerList ListOf(Partner& p, bool deposits)
     {
@@ -275,9 +276,11 @@ private:
     void saveFile(const QString& folder, const QString& ext, const QString& filter,
                   const std::function<bool(const QString&)>& write);
     // Opens with the dialog; true when a file was read (the outcome told,
-    // a refusal with what read gives as its reason).
+    // a refusal with what read gives as its reason, a success with what
+    // done says of the case read).
     bool openFile(const QString& folder, const QString& ext, const QString& filter,
-                  const std::function<bool(const QString&, QString*)>& read, const QString& done);
+                  const std::function<bool(const QString&, QString*)>& read,
+                  const std::function<QString()>& done);
 
     // Reads every AG field into Ag (the number of shares from EditStueck);
     // the first figure a field cannot hold gets its message and the focus,

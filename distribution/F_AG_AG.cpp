@@ -439,7 +439,7 @@ void TFormAG::BitBtnAGLadenClick()
     if (openFile(
             QStringLiteral("Daten/AG"), QStringLiteral("ag"), QStringLiteral("AG-Dateien|*.ag"),
             [](const QString& path, QString* why) { return ReadAgFile(path, Ag, why); },
-            QStringLiteral("Daten gelesen!"))) {
+            [] { return QStringLiteral("Daten gelesen!"); })) {
         // The file holds neither the kind of shares nor whether the dividend
         // is given, but the figures of both kinds: the choices stay as the
         // user made them.

@@ -4,6 +4,7 @@
 #include "distribution/F_AG.h"
 
 #include "distribution/Gewinn_Dateien.h"
+#include "rtl/CountWords.h"
 #include "rtl/Format.h"
 #include "rtl/TypedFigure.h"
 #include "ui/ControlBuilders.h"
@@ -16,7 +17,7 @@
 namespace {
 
 const QString kgNoWithdrawalsMessage =
-    QStringLiteral("Ein Kommandidist kann keine Entnahmen tätigen.");
+    QStringLiteral("Ein Kommanditist kann keine Entnahmen tätigen.");
 const QString kgWithdrawalsGoQuestion =
     QStringLiteral("\nDie eingegebenen Entnahmen gehen verloren.\n"
                    "Soll der Gesellschafter trotzdem Kommanditist sein?");
@@ -120,13 +121,15 @@ void TFormAG::buildKgPanel()
         PanelKGEin,
         PartnerListNames{"PanelKGKapEin", "Kapitaleinlagen während des Jahres:      Nr.",
                          "LabelKGEinGnr", "LabelKGEinNr", "DateTimePickerKG1", "EditKGEin",
-                         "SpeedButtoKGEinZurueck2", "SpeedButtonKGEinVor", "BitBtnKGEinOk"},
+                         "SpeedButtoKGEinZurueck2", "SpeedButtonKGEinVor", "BitBtnKGEinOk",
+                         "Einlage"},
         228);
     KgWithdrawals = std::make_unique<TPartnerList>(
         PanelKGEin,
         PartnerListNames{"PanelKGKapEnt", "Privatentnahmen während des Jahres:  Nr.",
                          "LabelKGEntGnr", "LabelKGEntNr", "DateTimePickerKG2", "EditKGEnt",
-                         "SpeedButtonKGEntZurueck", "SpeedButtonKGEntvor", "BitBtnKGEntOk"},
+                         "SpeedButtonKGEntZurueck", "SpeedButtonKGEntvor", "BitBtnKGEntOk",
+                         "Entnahme"},
         228);
     // Deposits and withdrawals of one list come in the order of their dates.
     auto dateOrder = [this](const char* what, bool deposits) {
@@ -138,7 +141,7 @@ void TFormAG::buildKgPanel()
             const QDate before = TPartnerList::DateOf(previous);
             if (before.isValid() && date > before)
                 return std::nullopt;
-            return QStringLiteral("Datum muss später sein als das Datum\nletzten ") +
+            return QStringLiteral("Datum muss später sein als das Datum\nder letzten ") +
                    QString::fromLatin1(what) + QStringLiteral(" vom ") + previous;
         };
     };
@@ -215,11 +218,11 @@ void TFormAG::buildKgPanel()
                                              p.WithdrawalDates.fill(lowestDate());
                                          }});
     ownListCount(
-        SpinEditKGEinZahl, [this] { return ListOf(Kg.Partner[KgCurrent - 1], true); }, "Einlagen",
-        lowestDate);
+        SpinEditKGEinZahl, [this] { return ListOf(Kg.Partner[KgCurrent - 1], true); }, true,
+        &KgCurrent, lowestDate);
     ownListCount(
-        SpinEditKGEntZahl, [this] { return ListOf(Kg.Partner[KgCurrent - 1], false); }, "Entnahmen",
-        lowestDate);
+        SpinEditKGEntZahl, [this] { return ListOf(Kg.Partner[KgCurrent - 1], false); }, false,
+        &KgCurrent, lowestDate);
     SpinEditKGEinZahl->OnExit = [this] { BitBtnKGEinlagenClick(); };
     SpinEditKGEntZahl->OnExit = [this] { BitBtnKGEntnahmenClick(); };
     RadioGroupKGArt->OnClick = [this] {
@@ -546,7 +549,8 @@ void TFormAG::BitBtnKGLadenClick()
     if (!openFile(
             QStringLiteral("Daten/KG"), QStringLiteral("kg"), QStringLiteral("KG-Dateien|*.kg"),
             [](const QString& path, QString* why) { return ReadKgFile(path, Kg, why); },
-            QStringLiteral("5 Datensätze gelesen!")))
+            // One record per partner, as the entry counts them.
+            [] { return rtl::RecordsReadMessage(Kg.Partners); }))
         return;
     KgCurrent = 1;
     SpinEditKGGanz->SetValue(Kg.Partners);

@@ -12,6 +12,7 @@
 #include <utility>
 
 TPartnerList::TPartnerList(QWidget* parent, const PartnerListNames& n, int top)
+    : item_(QString::fromUtf8(n.item))
 {
     Panel = ui::NewControl<TPanel>(parent, QString::fromLatin1(n.panel));
     Panel->SetBounds(4, top, 782, 66);
@@ -78,8 +79,8 @@ std::optional<QString> TPartnerList::dateRefusal(const QDate& date) const
 {
     if (date.year() == year_)
         return CheckDate ? CheckDate(current_, date) : std::nullopt;
-    return LabelGnr->Caption() + QStringLiteral(", Nr. ") + QString::number(current_) +
-           QStringLiteral(": Das Datum ") + DateText(date) +
+    return LabelGnr->Caption() + QStringLiteral(", ") + item_ + QStringLiteral(" Nr. ") +
+           QString::number(current_) + QStringLiteral(": Das Datum ") + DateText(date) +
            QStringLiteral(" liegt nicht im Abrechnungsjahr ") + QString::number(year_) +
            QStringLiteral(".\nBitte ein Datum des Jahres ") + QString::number(year_) +
            QStringLiteral(" eingeben!");

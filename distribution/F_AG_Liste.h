@@ -25,6 +25,7 @@ struct PartnerListNames {
     const char* back;
     const char* forward;
     const char* ok;
+    const char* item;  // one entry of the list, as a refusal names it: "Einlage"
 };
 
 class TPartnerList {
@@ -83,6 +84,7 @@ private:
     int count_ = 0;
     int current_ = 1;
     int year_ = 2000;
+    QString item_;
 };
 
 // A changed accounting year: the entries beyond a list's count hold no

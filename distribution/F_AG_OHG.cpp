@@ -4,6 +4,7 @@
 #include "distribution/F_AG.h"
 
 #include "distribution/Gewinn_Dateien.h"
+#include "rtl/CountWords.h"
 #include "rtl/Format.h"
 #include "rtl/TypedFigure.h"
 #include "ui/ControlBuilders.h"
@@ -100,13 +101,13 @@ void TFormAG::buildOhgPanel()
         PanelOHGEin,
         PartnerListNames{"PanelEinlagen", "Kapitaleinlagen während des Jahres:      Nr.",
                          "LabelEinGnr", "LabelEinNr", "DateTimePickerOHG1", "EditOHGEinBetrag",
-                         "SpeedButtonEinZurueck", "SpeedButtonEinVor", "BitBtnOKEinl"},
+                         "SpeedButtonEinZurueck", "SpeedButtonEinVor", "BitBtnOKEinl", "Einlage"},
         228);
     OhgWithdrawals = std::make_unique<TPartnerList>(
         PanelOHGEin,
         PartnerListNames{"PanelEntnahme", "Privatentnahmen während des Jahres:  Nr.", "LabelEntGnr",
                          "LabelEntNr", "DateTimePickerOHG2", "EditOHGEntBetrag",
-                         "SpeedButtonEntZurueck", "SpeedButtonEntVor", "BitBtnOKEntn"},
+                         "SpeedButtonEntZurueck", "SpeedButtonEntVor", "BitBtnOKEntn", "Entnahme"},
         228);
     OhgArea = {PanelOHG,
                PanelOHGEin,
@@ -164,11 +165,11 @@ void TFormAG::buildOhgPanel()
                          },
                      .drop = [](int k) { Ohg.Partner[k - 1] = TOhgGesellschafter{}; }});
     ownListCount(
-        SpinEditOHGEinzahl, [this] { return ListOf(Ohg.Partner[OhgCurrent - 1], true); },
-        "Einlagen", [] { return QString(); });
+        SpinEditOHGEinzahl, [this] { return ListOf(Ohg.Partner[OhgCurrent - 1], true); }, true,
+        &OhgCurrent, [] { return QString(); });
     ownListCount(
-        SpinEditOHGEntzahl, [this] { return ListOf(Ohg.Partner[OhgCurrent - 1], false); },
-        "Entnahmen", [] { return QString(); });
+        SpinEditOHGEntzahl, [this] { return ListOf(Ohg.Partner[OhgCurrent - 1], false); }, false,
+        &OhgCurrent, [] { return QString(); });
     SpeedButtonVor->OnClick = [this] { SpeedButtonVorClick(); };
     SpeedButtonZurueck->OnClick = [this] { SpeedButtonZurueckClick(); };
     Einlagen->OnClick = [this] { EinlagenClick(); };
@@ -413,7 +414,8 @@ void TFormAG::BitBtnLadenClick()
     if (!openFile(
             QStringLiteral("Daten/OHG"), QStringLiteral("ohg"), QStringLiteral("OHG-Dateien|*.ohg"),
             [](const QString& path, QString* why) { return ReadOhgFile(path, Ohg, why); },
-            QStringLiteral("5 Datensätze gelesen!")))
+            // One record per partner, as the entry counts them.
+            [] { return rtl::RecordsReadMessage(Ohg.Partners); }))
         return;
     const int partners = Ohg.Partners;
     OhgCurrent = 1;

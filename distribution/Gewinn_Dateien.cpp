@@ -167,8 +167,9 @@ std::optional<QString> GewinnDatesRefusal(const Partner& p, int partner, int yea
                        QStringLiteral(" liegt nicht im Abrechnungsjahr ") + QString::number(year) +
                        QStringLiteral(".");
             if (ordered && before.isValid() && d <= before)
-                return where + QStringLiteral("Datum muss später sein als das Datum\nletzten ") +
-                       what + QStringLiteral(" vom ") + dates[j - 1];
+                return where +
+                       QStringLiteral("Datum muss später sein als das Datum\nder letzten ") + what +
+                       QStringLiteral(" vom ") + dates[j - 1];
             before = d;
         }
         return std::nullopt;

@@ -87,7 +87,7 @@ std::optional<QString> CheckKgKinds(const KgState& s)
         limited += s.Partner[i].Limited ? 1 : 0;
     if (limited == 0 || limited == n)
         return QStringLiteral(
-            "Es muss mindestens ein Komplementär und ein Kommamnditist vorhanden sein!");
+            "Es muss mindestens ein Komplementär und ein Kommanditist vorhanden sein!");
     return std::nullopt;
 }
 

@@ -116,7 +116,7 @@ std::optional<OhgRefusal> OhgRefusalOf(const OhgState& s)
     QString message;
     if (s.F > 0)
         message = QStringLiteral("Jahresgewinn für Verzinsung und\n"
-                                 "Ausbezahlung der Tatigkeitsvergütungen\n"
+                                 "Ausbezahlung der Tätigkeitsvergütungen\n"
                                  "in Höhe von insgesamt ") +
                   PartnerMoneyText(s.F, 12) +
                   QStringLiteral("\nWählen Sie Zinssatz kleiner und/oder\n"
@@ -139,7 +139,7 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
          "Zinsen für", "Zinsen für", "gesamter", "Restverteilung", "Gesamter", "Privat-",
          "Tätigkeits-", "Eigenkapital", "Tätigkeits-"},
         {"schafter", "am Jahresbeginn", "Einlagen", "während des Jahres", "", "Privatentnahme",
-         "austehende Einlagen", "Zinsanteil", "nach Köpfen", "Gewinnanteil", "entnahme",
+         "ausstehende Einlagen", "Zinsanteil", "nach Köpfen", "Gewinnanteil", "entnahme",
          "vergütung", "Jahresende", "vergütung"},
     };
     QList<QStringList> rows;

@@ -152,7 +152,7 @@ void TFormNetz::BitBtnDruckClick()
     case 0:
         PrintHeaderLines << QStringLiteral("AI: Aktivitätsintensität")
                          << QStringLiteral("AH: Aktivitätshäufigkeit")
-                         << QStringLiteral("QI: Intensitätsquoate (Summe AI)/(Summe PI)");
+                         << QStringLiteral("QI: Intensitätsquote (Summe AI)/(Summe PI)");
         break;
     case 1:
     case 2:

@@ -344,6 +344,12 @@ AfaTaken afaTakenCosts(const AfaState& s, int item, double typed)
     return taken;
 }
 
+QString afaLeastCostRefusal(double least)
+{
+    return QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\nBitte korrigieren !")
+        .arg(afaF("%.2m", {least}));
+}
+
 }  // namespace
 
 std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& e,
@@ -359,14 +365,12 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
     if (cost < 0)
         return refuse("Der Anschaffungswert darf nicht negativ sein!\nBitte korrigieren !",
                       AfaField::Cost);
-    // A plan that ends at the memorandum value of 1 € cannot book less;
-    // the comparison books what shows at least as a cent.
+    // The comparison books what shows at least as a cent. A plan that ends
+    // at the memorandum value has its least value from its life and rate:
+    // it is decided below, once, for the check and its message.
     const bool memorandum = item != AfaItemComparison && item != AfaItemEffect;
-    if (rtl::AsShown(cost, 2) < (memorandum ? 1.0 : 0.01))
-        return AfaInputError{QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\n"
-                                            "Bitte korrigieren !")
-                                 .arg(afaF("%.2m", {memorandum ? 1.0 : 0.01})),
-                             AfaField::Cost};
+    if (!memorandum && rtl::AsShown(cost, 2) < 0.01)
+        return AfaInputError{afaLeastCostRefusal(0.01), AfaField::Cost};
     s.AfaCost = cost;
 
     int life = 0;
@@ -434,11 +438,7 @@ std::optional<AfaInputError> CheckAfaEntries(AfaState& s, int item, AfaEntries& 
                           AfaField::Rate);
         }
         if (taken.reachable && cost < taken.least)
-            return AfaInputError{
-                QStringLiteral("Der Anschaffungswert muss mindestens %1 betragen!\n"
-                               "Bitte korrigieren !")
-                    .arg(afaF("%.2m", {taken.least})),
-                AfaField::Cost};
+            return AfaInputError{afaLeastCostRefusal(taken.least), AfaField::Cost};
         // Above the least value the cents of the years before the closing
         // one can still take the book value below the memorandum value.
         if (taken.reachable && !afaBooksNoNegativeYear(s, item, cost))
@@ -721,9 +721,9 @@ AfaOutput FillDigitalTable(AfaState& s)
     out.table.set(3, n + 2, QStringLiteral(" Erinnerungswert "));
     afaPlanSummary(s, out);
     out.caption3 = QStringLiteral("Degressionsbetrag:    ");
+    // Printed as shown: an amount with its currency.
     out.value3 = afaF("%10.2m", {s.AfaDegressionAmount}) + QStringLiteral(" pro Jahr");
-    out.pairs << out.caption3
-              << afaF("%10.2n", {s.AfaDegressionAmount}) + QStringLiteral(" pro Jahr");
+    out.pairs << out.caption3 << out.value3;
     return out;
 }
 

@@ -162,9 +162,13 @@ std::optional<EigenInputError> CheckCapitalIncreaseEntries(CapitalIncreaseEntrie
         // No old shares would divide by zero below: refused like an unreadable count.
         A = eigenTyped(e.sharesBefore);
         if (!eigenReadable(e.sharesBefore) || A <= 0)
-            return EigenInputError{QStringLiteral("Eingabefehler!"), F::SharesBefore};
+            return EigenInputError{QStringLiteral("Eingabefehler!\nZahl der Aktien vor der "
+                                                  "Erhöhung: eine Zahl über 0"),
+                                   F::SharesBefore};
         if (e.sharesAfterShown && (!eigenReadable(e.sharesAfter) || eigenTyped(e.sharesAfter) < 0))
-            return EigenInputError{QStringLiteral("Eingabefehler!"), F::SharesAfter};
+            return EigenInputError{QStringLiteral("Eingabefehler!\nZahl der Aktien nach der "
+                                                  "Erhöhung: eine Zahl ab 0"),
+                                   F::SharesAfter};
         B = e.sharesAfterShown ? eigenTyped(e.sharesAfter) : std::nearbyint(k1 * A / k0);
         if (B < A)
             return EigenInputError{QStringLiteral("Das gezeichnete Kapital nach der Erhöhung\nkann "

@@ -617,13 +617,6 @@ bool TFormInv::entryRestartRefused(TRadioGroup* group)
     return true;
 }
 
-namespace {
-
-const QString kInvCalcRateRefusal =
-    QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes");
-
-}  // namespace
-
 bool TFormInv::takeCalcRate(TEdit* edit, double& value)
 {
     if (rtl::Trim(edit->Text()).isEmpty()) {
@@ -633,7 +626,7 @@ bool TFormInv::takeCalcRate(TEdit* edit, double& value)
     }
     if (readRate(edit, value) && InvRateInRange(value))
         return true;
-    ui::ShowMessage(kInvCalcRateRefusal);
+    ui::ShowMessage(InvCalcRateRefusal());
     edit->SetFocus();
     return false;
 }

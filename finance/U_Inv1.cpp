@@ -133,11 +133,18 @@ private:
             refuse(says("darf nicht negativ sein!", "dürfen nicht negativ sein!"), spot);
             return;
         }
+        // Too large a figure is told with the bound it passed.
+        const QString tooLarge = says("ist zu groß!", "sind zu groß!") + QLatin1Char('\n');
         if constexpr (std::is_same_v<T, double>) {
+            const QString bound = rtl::Format(QStringLiteral("%.0n"), {kInvFigureBound});
             if (!number)
                 refuse(name + QStringLiteral(" bitte als Zahl eingeben!"), spot);
             else if (!(std::fabs(v) < kInvFigureBound))
-                refuse(says("ist zu groß!", "sind zu groß!"), spot);
+                refuse(tooLarge + (f.mayBeNegative
+                                       ? QStringLiteral("Erlaubt sind Zahlen zwischen -%1 und %1.")
+                                       : QStringLiteral("Erlaubt sind Zahlen unter %1."))
+                                      .arg(bound),
+                       spot);
             else
                 value = v;
         } else {
@@ -145,7 +152,10 @@ private:
             if (rtl::TryStrToInt(trimmed, whole))
                 value = whole;
             else if (number && std::fabs(v) >= 2147483647.0)
-                refuse(says("ist zu groß!", "sind zu groß!"), spot);
+                refuse(tooLarge + QStringLiteral("Erlaubt sind ganze Zahlen bis %1.")
+                                      .arg(rtl::Format(QStringLiteral("%.0n"),
+                                                       {double(std::numeric_limits<int>::max())})),
+                       spot);
             else
                 refuse(name + QStringLiteral(" bitte als ganze Zahl eingeben!"), spot);
         }
@@ -820,6 +830,18 @@ bool InvRateInRange(double rate)
     return std::isfinite(rate) && rate >= 0 && rate < 100;
 }
 
+QString InvCalcRateRefusal()
+{
+    return QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes\n"
+                          "Kalkulationszinsfuß in %: eine Zahl von 0 bis unter 100");
+}
+
+QString InvTaxRateRefusal()
+{
+    return QStringLiteral("Fehler bei der Eingabe des Steuersatzes\n"
+                          "Pauschaler Gewinnsteuersatz in %: eine Zahl von 0 bis unter 100");
+}
+
 // --- file ------------------------------------------------------------------
 
 namespace {
@@ -1041,7 +1063,7 @@ InvFileResult SaveInvestFile(const InvestData& d, const QString& path,
             return {false, QStringLiteral("Datei wird nicht gespeichert!\n") + fault};
     }
     if (rtl::WriteFileBytes(path, record.Bytes()))
-        return {true, QStringLiteral("Datei wurde gepeichert")};
+        return {true, QStringLiteral("Datei wurde gespeichert")};
     return {false, QStringLiteral("Fehler beim Schreiben der Datei!")};
 }
 

@@ -246,6 +246,10 @@ void ApplyPaymentsVary(InvestData& d, bool vary);
 QString InvRateText(double rate);
 // The rates the evaluations take: 0 up to below 100 %.
 bool InvRateInRange(double rate);
+// The refusals of a rate that is no number or not in that range: the
+// field's fixed words, then the field and what it takes.
+QString InvCalcRateRefusal();
+QString InvTaxRateRefusal();
 
 // --- file ------------------------------------------------------------------
 inline constexpr int InvestRecordSize = 1736;

@@ -364,9 +364,7 @@ void TFormInv::BitBtnDynSpeichernClick()
 {
     if (countsDifferFromCase(SpinEditInvZahl, SpinEditInvZeit, RadioGroupEinAus))
         return;
-    if (!rateSavable(Edit2Dyn,
-                     QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")) ||
-        !rateSavable(Edit1Dyn, QStringLiteral("Fehler bei der Eingabe des Steuersatzes")))
+    if (!rateSavable(Edit2Dyn, InvCalcRateRefusal()) || !rateSavable(Edit1Dyn, InvTaxRateRefusal()))
         return;
     saveInvestFile(
         QStringLiteral("Dynamisch"), QStringLiteral("dyn"), InvFigureKind::Dynamic, [this] {
@@ -396,8 +394,8 @@ void TFormInv::BitBtnDynAusClick()
         return;
     InvData.CalcRate = rate;
     double tax = 0;
-    if (!readRate(Edit1Dyn, tax) || tax < 0 || tax >= 100) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Eingabe des Steuersatzes"));
+    if (!readRate(Edit1Dyn, tax) || !InvRateInRange(tax)) {
+        ui::ShowMessage(InvTaxRateRefusal());
         Edit1Dyn->SetFocus();
         return;
     }

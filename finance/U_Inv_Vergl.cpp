@@ -327,8 +327,7 @@ void TFormInv::BitBtnVerglLadenClick()
 void TFormInv::BitBtnVerglSpeichernClick()
 {
     if (countsDifferFromCase(SpinEditVerglZahl, SpinEditVerglZeit, RadioGroupVerglEinAus) ||
-        !rateSavable(Edit2Vergl,
-                     QStringLiteral("Fehler bei der Eingabe des Kalkulationszinsfußes")))
+        !rateSavable(Edit2Vergl, InvCalcRateRefusal()))
         return;
     saveInvestFile(QStringLiteral("Vergleich"), QStringLiteral("vgl"), InvFigureKind::Static,
                    [this] {

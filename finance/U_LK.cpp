@@ -148,7 +148,7 @@ std::optional<LKInputError> CheckLeasingEntries(LeasingEntries& e)
         return LKInputError{kLeasingCreditMessage, LKField::Laufzeit};
     if (n > ND)
         return LKInputError{
-            QStringLiteral("Die Laufzeit des Kredits darf nicht gößer\nals die "
+            QStringLiteral("Die Laufzeit des Kredits darf nicht größer\nals die "
                            "Nutzungsdauer des Leasing-Gegenstandes sein.\nBitte korrigieren !"),
             LKField::Laufzeit};
     if (lkReadInt(e.mietzeit, -1) < 0)

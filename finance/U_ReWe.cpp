@@ -240,7 +240,7 @@ void TFormReWe::SpeedButtonEndeClick()
     // The end button's question spells the topic differently from the close box's.
     LeaveTopicByEndButton(*this, [] {
         return ConfirmTopicLeave(
-            QStringLiteral("Wollen Sie den Programmteil Rechnungwesen wirklich beenden?"),
+            QStringLiteral("Wollen Sie den Programmteil Rechnungswesen wirklich beenden?"),
             ReWeQuitConfirmed);
     });
 }

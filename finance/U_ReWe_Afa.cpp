@@ -298,7 +298,9 @@ void TFormReWe::BitBtnLEClick()
 {
     const int life = AfaOutputEntryLife(EditAfaEin2->Text());
     if (life < 1 || life > AfaMaxOutputLife) {
-        ui::ShowMessage(QStringLiteral("Fehler bei der Nutzungsdauer"));
+        ui::ShowMessage(QStringLiteral("Fehler bei der Nutzungsdauer\nNutzungsdauer: eine ganze "
+                                       "Zahl von 1 bis %1 Jahre")
+                            .arg(AfaMaxOutputLife));
         EditAfaEin2->SetFocus();
         return;
     }

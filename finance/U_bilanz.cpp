@@ -462,7 +462,7 @@ std::optional<BilanzCellRef> FirstRefusedBilanzCell(const BilanzEntryGrids& g, i
 
 QString BilanzRefusedCellMessage(const BilanzEntryGrids& g, const BilanzCellRef& cell)
 {
-    const QString retry = QStringLiteral("\nBitte Eingabe pruefen");
+    const QString retry = QStringLiteral("\nBitte Eingabe prüfen");
     const QString text = bilCellText(g, cell);
     double v = 0;
     if (cell.grid <= 1 && (rtl::Trim(text).isEmpty() || bilNumber(text, v)))

@@ -147,7 +147,7 @@ bool BilanzSlotsNotNegative(const BalanceAnalysisState& s);
 std::optional<BilanzCellRef> FirstRefusedBilanzCell(const BilanzEntryGrids& g, int count,
                                                     bool balance, bool guv);
 // Its message: the company and the row with the text refused, or the
-// company whose balance is missing; ends with "Bitte Eingabe pruefen".
+// company whose balance is missing; ends with "Bitte Eingabe prüfen".
 QString BilanzRefusedCellMessage(const BilanzEntryGrids& g, const BilanzCellRef& cell);
 
 // Sums entry: the item rows of each of companies 1 … count become "0" where

@@ -183,7 +183,7 @@ std::optional<DarlInputError> CheckLoanTypesEntries(LoanTypesEntries& e)
     const QString retry = QStringLiteral("\nBitte korrigieren !");
     if (darlRead(e.sum, -1) < 0)
         return DarlInputError{
-            QStringLiteral("Die Darlehensumme ist falsch gewählt. Bitte korrigieren !"),
+            QStringLiteral("Die Darlehenssumme ist falsch gewählt. Bitte korrigieren !"),
             DarlField::Summe};
     const double i = darlRead(e.rate, -1);
     if (i <= 0 || i > 99.99)

@@ -181,7 +181,7 @@ void DrawPriceGameUnitCostChart(TBlatt& blatt)
 void DrawPriceGameMarginChart(TBlatt& blatt)
 {
     allCompaniesChart(blatt, field(&DoravenPeriod::UnitMargin), false,
-                      QStringLiteral("Deckungsbeitragentwicklung für alle Unternehmen"),
+                      QStringLiteral("Deckungsbeitragsentwicklung für alle Unternehmen"),
                       inCurrency("Deckungsbeitrag je Stück in "));
 }
 
@@ -196,7 +196,8 @@ void DrawPriceGameShareChart(TBlatt& blatt)
 {
     allCompaniesChart(
         blatt, [](const DoravenPeriod& d) { return d.MarketShare; }, true,
-        QStringLiteral("Marktateil in % für alle Unternehmen"), QStringLiteral("Marktateil in % "));
+        QStringLiteral("Marktanteil in % für alle Unternehmen"),
+        QStringLiteral("Marktanteil in % "));
 }
 
 void DrawPriceGameTotalCostChart(TBlatt& blatt)

@@ -38,7 +38,7 @@ struct GameButtonSpec {
 // Top to bottom, as the menu shows them.
 const GameButtonSpec kGameButtons[] = {
     {"TALVO", "ButtonTalvo", "Übergang zum Planspiel TALVO", &TAboutBoxPlan::ButtonTalvoClick},
-    {"DORAVEN", "Button2", "Übergnag zum Planspiel DORAVEN", &TAboutBoxPlan::Button2Click},
+    {"DORAVEN", "Button2", "Übergang zum Planspiel DORAVEN", &TAboutBoxPlan::Button2Click},
     {"QUANTIRELO", "Button3", "Übergang zum Strategiespiel QUANTIRELO", &TAboutBoxPlan::Button3Click},
     {"Drucker einrichten", "Button4", "Einstellungen des Druckers überprüfen und ändern",
      &TAboutBoxPlan::Button4Click},

@@ -102,7 +102,7 @@ void TFormTalvo::buildInputPanels()
          "Eingabe der Unternehmensentscheidungen und Ergebnisberechnung"},
         {BitBtnRueckmeldung, "BitBtnRueckmeldung", "Rückmeldung",
          "Ausgabe der Rückmeldung an deas Unternehmen"},
-        {BitBtnTabelle, "BitBtnTabelle", "Auswertung", "Ausgabe der Auiwertungstabellen"},
+        {BitBtnTabelle, "BitBtnTabelle", "Auswertung", "Ausgabe der Auswertungstabellen"},
         {BitBtnDruck2, "BitBtnDruck2", "Drucken", ""},
     };
     int left = 4;

@@ -103,7 +103,7 @@ QString InterestCapitalOrderMessage()
 QString InterestCapitalTooSmallMessage()
 {
     return QStringLiteral(
-        "Anfgangs- bzw. Endkapital sind zu klein.\n       Bitte korrigieren !         ");
+        "Anfangs- bzw. Endkapital sind zu klein.\n       Bitte korrigieren !         ");
 }
 
 QString InterestMissingMessage()

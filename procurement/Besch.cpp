@@ -128,7 +128,7 @@ void TFormBeschaffung::buildTopBar()
          "Ermittlung der optimalen Bestellmenge", 104, 33},
         {ButtonDispo, "ButtonDispo", "Dispo-Planspiele", "", 276, 33},
         {ButtonAngebot, "ButtonAngebot", "Angebotsvergleich",
-         "Übergang zur Ein- und Ausgabe für einen Angebotvergleich", 448, 33},
+         "Übergang zur Ein- und Ausgabe für einen Angebotsvergleich", 448, 33},
     };
     for (const Spec& s : specs) {
         s.button = ui::NewButton<TButton>(PanelButton, QString::fromLatin1(s.name),

@@ -139,7 +139,7 @@ void TFormBeschaffung::buildAbcOutputs()
                              left, 4, width, 27);
         b->SetHint(QString::fromUtf8(hint));
     };
-    button(BitBtnABCNeu, "BitBtnABCNeu", "Auswahlmenü", "Zuurück, um neue Option auszuwählen", 4,
+    button(BitBtnABCNeu, "BitBtnABCNeu", "Auswahlmenü", "Zurück, um neue Option auszuwählen", 4,
            120);
     button(ButtonDetail, "ButtonDetail", "Detailausgabe",
            "Die Daten werden detailliert aufbereitet", 128, 130);
@@ -485,7 +485,7 @@ void TFormBeschaffung::ChangeMaterial()
         return;
     }
     if (no < 1 || no > materials.size()) {
-        ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.").arg(no));
+        ui::ShowMessage(RecordNotFoundMessage(no, int(materials.size())));
         showAbcChoice();
         return;
     }
@@ -506,7 +506,7 @@ void TFormBeschaffung::DeleteMaterial()
     if (no < 0)
         return;
     if (no < 1 || no > materials.size()) {
-        ui::ShowMessage(QStringLiteral("Satznummer %1 nicht gefunden.!").arg(no));
+        ui::ShowMessage(RecordNotFoundMessage(no, int(materials.size())));
         return;
     }
     if (!ConfirmRecordDelete(no, materials[no - 1].Materialart))

@@ -172,7 +172,7 @@ void TFormBeschaffung::buildKennzahlChoice()
     BitBtn1->SetHint(QStringLiteral("Hilfe zu den Auswahlmöglichkeiten"));
     RadioGroupKennzahlHaKosten =
         ui::NewRadioGroup(PanelKennzahlEin, QStringLiteral("RadioGroupKennzahlHaKosten"),
-                          QStringLiteral("AUSWAHL: Handlungkosten, Gewinnzuschlag, Zinssatz"), 1,
+                          QStringLiteral("AUSWAHL: Handlungskosten, Gewinnzuschlag, Zinssatz"), 1,
                           {QStringLiteral("Handlungskosten in € und Gewinnzuschlag"),
                            QStringLiteral("Handlungskosten in % und Gewinnzuschlag"),
                            QStringLiteral("Handlungskosten und Gewinnzuschlag nicht bekannt")});
@@ -696,7 +696,7 @@ void TFormBeschaffung::BitBtn1Click()
 void TFormBeschaffung::BitBtn2Click()
 {
     ui::ShowMessage(KennzahlSummaryText(
-        {QStringLiteral("    AUSWAHL: Handlungkosten, Gewinnzuschlag, Zinssatz "),
+        {QStringLiteral("    AUSWAHL: Handlungskosten, Gewinnzuschlag, Zinssatz "),
          QStringLiteral(" "),
          QStringLiteral("    Wenn Handlungskosten und Gewinnzuschlag bekannt sind, können die "),
          QStringLiteral(
@@ -1078,7 +1078,10 @@ void TFormBeschaffung::EditKennzahlEin12Exit()
         k.PricePerUnit[i] = v;  // nothing typed yet: no price
         return;
     }
-    ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!"));
+    // The field is named with what it takes: its exit may come from a
+    // click anywhere.
+    ui::ShowMessage(QStringLiteral("Eingabe nicht korrekt.\nBitte überprüfen!\n") +
+                    KennzahlLabel(12)->Caption().trimmed() + QStringLiteral(": eine Zahl ab 0"));
     KennzahlEdit(12)->SetFocus();
 }
 

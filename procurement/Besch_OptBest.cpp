@@ -82,7 +82,7 @@ void TFormBeschaffung::buildOptBestInputs()
     }
 
     GroupBoxFall = ui::NewControl<TGroupBox>(PanelOptBestEin, QStringLiteral("GroupBoxFall"));
-    GroupBoxFall->SetCaption(QStringLiteral("Berüchsichtigung von:"));
+    GroupBoxFall->SetCaption(QStringLiteral("Berücksichtigung von:"));
     GroupBoxFall->SetBounds(480, 4, 305, 128);
     struct Box {
         TCheckBox*& box;

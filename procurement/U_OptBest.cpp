@@ -352,13 +352,24 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
 
     if (s.OptModel >= 7 && s.OptModel <= 12) {
         s.BasePrice = s.OptPrice;
-        const QString discountMessage = QStringLiteral("Bitte Eingabe Rabatt überprüfen!");
+        // The refusal names the field and what it takes.
+        auto discountMessage = [](int step, const QString& field, const QString& taken) {
+            return QStringLiteral("Bitte Eingabe Rabatt überprüfen!\n%1. Rabattstufe, %2: %3")
+                .arg(step)
+                .arg(field, taken);
+        };
         double value = 0;
         // A negative price would give negative holding costs under the
         // square roots; 0 stays allowed.
         auto readPrice = [&](OptField f, double& target) {
             if (!read(f, value) || value < 0) {
-                fail(discountMessage, f);
+                const bool first = f == OptField::Rabatt1a;
+                fail(discountMessage(first ? 1 : 2, QStringLiteral("Preis mit Rabatt"),
+                                     first ? QStringLiteral("eine Zahl ab 0, kleiner als der "
+                                                            "Grundpreis")
+                                           : QStringLiteral("eine Zahl ab 0, kleiner als der "
+                                                            "Preis der 1. Rabattstufe")),
+                     f);
                 return false;
             }
             target = value;
@@ -368,7 +379,12 @@ std::optional<OptInputError> CheckOptInputs(OptBestState& s,
         // refused, never cut silently.
         auto readQty = [&](OptField f, double& target) {
             if (!read(f, value) || value != std::trunc(value)) {
-                fail(discountMessage, f);
+                const bool first = f == OptField::Rabatt1;
+                const double least = first ? 1 : s.DiscountQty1;
+                fail(discountMessage(first ? 1 : 2, QStringLiteral("Mindestabnahme (Stück)"),
+                                     QStringLiteral("eine ganze Zahl größer als ") +
+                                         rtl::Format(QStringLiteral("%.0n"), {least})),
+                     f);
                 return false;
             }
             target = value;

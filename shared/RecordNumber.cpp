@@ -1,5 +1,6 @@
 #include "shared/RecordNumber.h"
 
+#include "rtl/CountWords.h"
 #include "rtl/Format.h"
 #include "ui/Dialogs.h"
 
@@ -17,6 +18,13 @@ int AskRecordNumber(const QString& caption, const QString& prompt, int highest,
     int no = 0;
     rtl::TryStrToInt(text.trimmed(), no);
     return no;
+}
+
+QString RecordNotFoundMessage(int no, int count)
+{
+    return QStringLiteral("Satznummer %1 nicht gefunden.\nDie Datei enthält %2.")
+        .arg(no)
+        .arg(rtl::CountWithNoun(count, QStringLiteral("Datensatz"), QStringLiteral("Datensätze")));
 }
 
 bool ConfirmRecordDelete(int no, const QString& name)

@@ -10,6 +10,10 @@
 int AskRecordNumber(const QString& caption, const QString& prompt, int highest,
                     const QString& refusal);
 
+// Record no is none of the file's count records: the message, naming what
+// the file holds.
+QString RecordNotFoundMessage(int no, int count);
+
 // Whether record no, named by its article or material, is to be deleted;
 // "Nein" is the default and Escape answers it.
 bool ConfirmRecordDelete(int no, const QString& name);

@@ -24,10 +24,13 @@ QString EigenFremdQuantityCost(int quantity, double cost)
 
 CostCompareRead ReadMakeOrBuyTexts(const QStringList& texts, MakeOrBuyInput& in)
 {
-    const bool converted = ReadCostFields(texts, in.Quantity,
-                                          {&in.FixedCostOwn, &in.VariableCostOwn, &in.VariableCostBuy});
-    return FinishNonNegativeCostRead(
-        converted, {double(in.Quantity), in.FixedCostOwn, in.VariableCostOwn, in.VariableCostBuy},
+    const int unread = ReadCostFields(texts, in.Quantity,
+                                      {&in.FixedCostOwn, &in.VariableCostOwn, &in.VariableCostBuy});
+    return FinishCostCompareRead(
+        unread, {double(in.Quantity), in.FixedCostOwn, in.VariableCostOwn, in.VariableCostBuy},
+        {QStringLiteral("Stückzahl"), QStringLiteral("Eigenfertigung, Fixkosten"),
+         QStringLiteral("Eigenfertigung, variable Kosten je Stück"),
+         QStringLiteral("Fremdfertigung, variable Kosten je Stück")},
         in.VariableCostOwn, in.VariableCostBuy);
 }
 

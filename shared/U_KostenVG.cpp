@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,35 +21,61 @@ QString KostenVGLine(const QString& caption, int quantity, double cost)
            QStringLiteral(" Stück kosten ") + KostenVGMoney(cost);
 }
 
+// What the quantity and a cost field take, as a refusal names it.
+QString CostCompareQuantityTaken()
+{
+    return QStringLiteral("eine ganze Zahl von 0 bis ") +
+           rtl::Format(QStringLiteral("%.0n"), {double(std::numeric_limits<int>::max())});
+}
+
+QString CostCompareCostTaken()
+{
+    return QStringLiteral("eine Zahl ab 0");
+}
+
 }  // namespace
 
-bool ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs)
+int ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs)
 {
     int q = 0;
     if (!rtl::TryStrToInt(rtl::Trim(texts.value(0)), q))
-        return false;
+        return 0;
     quantity = q;
     int i = 1;
     for (double* target : costs) {
         double v = 0;
-        if (!rtl::TryStrToFloat(rtl::Trim(texts.value(i++)), v))
-            return false;
+        if (!rtl::TryStrToFloat(rtl::Trim(texts.value(i)), v))
+            return i;
         *target = v;
+        ++i;
     }
-    return true;
+    return -1;
 }
 
-CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, double variableCost2)
+CostCompareRead FinishCostCompareRead(int unread, std::initializer_list<double> figures,
+                                      const QStringList& fieldNames, double variableCost1,
+                                      double variableCost2)
 {
     CostCompareRead r;
-    r.Ok = converted;
+    // The first field in edit order that is refused: a negative figure
+    // before the one that did not convert, else that one.
+    const int read = unread < 0 ? int(figures.size()) : unread;
+    int refused = unread;
+    for (int field = 0; field < read; ++field)
+        if (figures.begin()[field] < 0) {
+            refused = field;
+            break;
+        }
     // A refusal is decided on the figures on screen: after a field that did
     // not convert, the stored costs may be those of the last run.
-    if (!converted) {
-        r.Messages << QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
-        r.FocusField = 0;
+    if (refused >= 0) {
+        r.Messages << QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!\n") +
+                          fieldNames.value(refused) + QStringLiteral(": ") +
+                          (refused == 0 ? CostCompareQuantityTaken() : CostCompareCostTaken());
+        r.FocusField = refused;
         return r;
     }
+    r.Ok = true;
     if (variableCost1 == variableCost2) {
         r.Messages << QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
         r.Ok = false;
@@ -92,29 +119,16 @@ std::int64_t CostCompareTableStep(double reference)
 
 CostCompareRead ReadPlantComparisonTexts(const QStringList& texts, PlantComparisonInput& in)
 {
-    const bool converted = ReadCostFields(
+    const int unread = ReadCostFields(
         texts, in.Quantity, {&in.FixedCost1, &in.VariableCost1, &in.FixedCost2, &in.VariableCost2});
-    return FinishNonNegativeCostRead(
-        converted,
+    return FinishCostCompareRead(
+        unread,
         {double(in.Quantity), in.FixedCost1, in.VariableCost1, in.FixedCost2, in.VariableCost2},
+        {QStringLiteral("Produktionsmenge"), QStringLiteral("Anlage 1, Fixkosten"),
+         QStringLiteral("Anlage 1, variable Kosten je Stück"),
+         QStringLiteral("Anlage 2, Fixkosten"),
+         QStringLiteral("Anlage 2, variable Kosten je Stück")},
         in.VariableCost1, in.VariableCost2);
-}
-
-CostCompareRead FinishNonNegativeCostRead(bool converted, std::initializer_list<double> figures,
-                                          double variableCost1, double variableCost2)
-{
-    if (converted) {
-        int field = 0;
-        for (double figure : figures) {
-            if (figure < 0) {
-                CostCompareRead r = FinishCostCompareRead(false, 0, 0);
-                r.FocusField = field;
-                return r;
-            }
-            ++field;
-        }
-    }
-    return FinishCostCompareRead(converted, variableCost1, variableCost2);
 }
 
 PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)

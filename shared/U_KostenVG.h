@@ -18,7 +18,7 @@ inline constexpr int CostCompareTableRows = 20;
 inline constexpr double CostCompareMaxCritical = 1e14;
 
 // Outcome of reading a comparison's edits: the messages to show in order
-// and the field to focus (-1: none, 0: the quantity edit).
+// and the field to focus (-1: none, else its index in edit order).
 struct CostCompareRead {
     bool Ok = false;
     QStringList Messages;
@@ -28,16 +28,17 @@ struct CostCompareRead {
 // Converts the trimmed texts in order: the first into quantity (a whole
 // number), the others into the cost targets. Stops at the first failure,
 // so targets before it hold their new values and the rest keep theirs.
-bool ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs);
+// The index of the text that did not convert; -1 when all did.
+int ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs);
 
-// The shared read rule: conversion failure -> input message and focus on the
-// quantity; then, in every case, equal stored variable costs -> no comparison.
-CostCompareRead FinishCostCompareRead(bool converted, double variableCost1, double variableCost2);
-// As FinishCostCompareRead, but a negative figure (fields in edit order,
-// the quantity first) is refused on its field: nothing is produced in
-// negative numbers or costs less than nothing.
-CostCompareRead FinishNonNegativeCostRead(bool converted, std::initializer_list<double> figures,
-                                          double variableCost1, double variableCost2);
+// The shared read rule: a figure that did not convert (unread, an index of
+// figures) or lies below 0 is refused on its field: nothing is produced in
+// negative numbers or costs less than nothing. The message names the field
+// (fieldNames in edit order, the quantity first) and what it takes.
+// Otherwise equal variable costs give no comparison.
+CostCompareRead FinishCostCompareRead(int unread, std::initializer_list<double> figures,
+                                      const QStringList& fieldNames, double variableCost1,
+                                      double variableCost2);
 
 // NiceStepInt with 10 for a range of 0, the smallest step it gives otherwise.
 std::int64_t CostCompareNiceStep(double x);

@@ -310,7 +310,7 @@ TEST_F(FormKostenBabTest, SaveAndReopenKeepTheBytesAndSetTheCount)
     form->BitBtnBab4->Click();
     EXPECT_EQ(script.last().text, QStringLiteral("Datei wurde gespeichert!"));
     const ui::DialogRecord& dialog = script.shown()[script.shown().size() - 2];
-    EXPECT_EQ(dialog.filter, QStringLiteral("Betriebabrechnungsbogen|*.bab"));
+    EXPECT_EQ(dialog.filter, QStringLiteral("Betriebsabrechnungsbogen|*.bab"));
     EXPECT_EQ(dialog.defaultExt, QStringLiteral("bab"));
     EXPECT_EQ(dialog.initialDir, dir.path() + QStringLiteral("/daten/kosten/bab"));
     QByteArray saved;

@@ -230,7 +230,7 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
 
 TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
 {
-    const QString inputError = QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
+    const QString wordsFirst = QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!\n");
     const QString equal = QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
     const QString tooLarge = QStringLiteral(
         "Die kritische Stückzahl ist zu groß und passt nicht auf den Bildschirm !\n"
@@ -243,8 +243,12 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
     const Case cases[] = {
         // After the first message nothing else is judged: the stored costs
         // are not those on screen.
-        {"decimal quantity", {"12,5", "23000", "153", "246"}, {inputError}},
-        {"bad cost", {"10", "x", "153", "246"}, {inputError}},
+        {"decimal quantity",
+         {"12,5", "23000", "153", "246"},
+         {wordsFirst + "Stückzahl: eine ganze Zahl von 0 bis 2.147.483.647"}},
+        {"bad cost",
+         {"10", "x", "153", "246"},
+         {wordsFirst + "Eigenfertigung, Fixkosten: eine Zahl ab 0"}},
         {"equal variable costs", {"10", "23000", "153", "153"}, {equal}},
         {"critical quantity too large", {"10", "1e15", "153", "154"}, {tooLarge}},
     };
@@ -260,8 +264,10 @@ TEST_F(FormKostenVergleichTest, RefusedEntriesStayInTheEntryArea)
         EXPECT_TRUE(form->PanelEigenFremdEin->Visible()) << c.name;
         EXPECT_FALSE(form->PanelEigenFremdAus->Visible()) << c.name;
         EXPECT_FALSE(form->PanelStringGrid->isVisible()) << c.name;
-        if (c.messages.first() == inputError) {
-            EXPECT_EQ(Focused(), form->EditEigenFremd1) << c.name;
+        // A refused field has the keys.
+        if (c.messages.first().startsWith(wordsFirst)) {
+            EXPECT_EQ(Focused(), c.texts[0] == "10" ? form->EditEigenFremd2 : form->EditEigenFremd1)
+                << c.name;
         }
     }
 }
@@ -283,7 +289,9 @@ TEST_F(FormKostenVergleichTest, PlantComparisonJudgesOnlyTheFiguresOnScreen)
     };
     EXPECT_EQ(run("10", "153"),
               QStringList{"Bei gleichen variablen Kosten kein Vergleich möglich"});
-    EXPECT_EQ(run("abc", "246"), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+    EXPECT_EQ(run("abc", "246"),
+              QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!\nProduktionsmenge: eine "
+                          "ganze Zahl von 0 bis 2.147.483.647"});
     EXPECT_EQ(Focused(), form->EditKostenVergleich1);
 }
 

@@ -198,23 +198,38 @@ TEST_F(NetzplanTest, EntryTextsAndFieldChecks)
     EXPECT_EQ(a.Successors[0], 5);
     EXPECT_EQ(a.Successors[1], 0);
 
-    EXPECT_EQ(CheckDurationText(QStringLiteral(" ")), std::nullopt);
-    EXPECT_EQ(CheckDurationText(QStringLiteral("2,5")),
-              QStringLiteral("Bitte ganze Zahl eingeben"));
-    EXPECT_EQ(CheckDurationText(QStringLiteral("-2")),
-              QStringLiteral("Bitte positive Zahl eingeben"));
+    // A refusal gives its reason, then the activity, the field and what it
+    // takes.
+    const QString duration =
+        QStringLiteral("\nTätigkeit 4, Dauer: eine ganze Zahl von 0 bis 10.000 Tage");
+    EXPECT_EQ(CheckDurationText(QStringLiteral(" "), 4), std::nullopt);
+    EXPECT_EQ(CheckDurationText(QStringLiteral("10000"), 4), std::nullopt);
+    const std::pair<const char*, const char*> durations[] = {
+        {"2,5", "Bitte ganze Zahl eingeben"},
+        {"1000000000000000", "Bitte ganze Zahl eingeben"},
+        {"-2", "Bitte positive Zahl eingeben"},
+        {"10001", "Die Dauer ist zu lang."},
+    };
+    for (const auto& [typed, reason] : durations)
+        EXPECT_EQ(CheckDurationText(QString::fromLatin1(typed), 4),
+                  QString::fromUtf8(reason) + duration)
+            << typed;
+    const QString successor =
+        QStringLiteral("\nTätigkeit 2, 3. Nachfolger: 0 oder eine ganze Zahl von 3 bis 65.535");
     QString text;
-    EXPECT_EQ(CheckSuccessorText(QStringLiteral("  "), 2, text), std::nullopt);
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("  "), 2, 2, text), std::nullopt);
     EXPECT_EQ(text, "0");
-    EXPECT_EQ(CheckSuccessorText(QStringLiteral("2"), 2, text),
-              QStringLiteral("Nachfolger muss größere Zahl sein"));
-    EXPECT_EQ(CheckSuccessorText(QStringLiteral("1"), 2, text),
-              QStringLiteral("Nachfolger muss größere Zahl sein"));
-    EXPECT_EQ(CheckSuccessorText(QStringLiteral("65536"), 2, text),
-              QStringLiteral("Bitte natürliche Zahl eingeben"));
-    EXPECT_EQ(CheckSuccessorText(QStringLiteral("x"), 2, text),
-              QStringLiteral("Bitte natürliche Zahl eingeben"));
-    EXPECT_EQ(CheckSuccessorText(QStringLiteral("3"), 2, text), std::nullopt);
+    const std::pair<const char*, const char*> successors[] = {
+        {"2", "Nachfolger muss größere Zahl sein"},
+        {"1", "Nachfolger muss größere Zahl sein"},
+        {"65536", "Bitte natürliche Zahl eingeben"},
+        {"x", "Bitte natürliche Zahl eingeben"},
+    };
+    for (const auto& [typed, reason] : successors)
+        EXPECT_EQ(CheckSuccessorText(QString::fromLatin1(typed), 2, 2, text),
+                  QString::fromUtf8(reason) + successor)
+            << typed;
+    EXPECT_EQ(CheckSuccessorText(QStringLiteral("3"), 2, 2, text), std::nullopt);
 }
 
 // A weekend box ticked or cleared gives other work days but keeps the

@@ -788,7 +788,7 @@ TEST_F(FormProduktionTest, OpeningAPlanOverTypedActivitiesAsksFirst)
     script.clearShown();
     script.yes().fileName(path);
     form->BitBtn2->Click();
-    EXPECT_EQ(script.texts().last(), "1 Datensätze gelesen!");
+    EXPECT_EQ(script.texts().last(), "1 Datensatz gelesen!");
     EXPECT_EQ(NetworkPlan.Activities.value(0).Name, "Alt");
     EXPECT_FALSE(ui::HasTypedWork(form));
     script.clearShown();
@@ -885,7 +885,9 @@ TEST_F(FormProduktionTest, NetworkPlanListCalendarAndLimitsFollowWhatIsShown)
                                            "Projektdauer darf höchstens 10.000 Tage betragen.");
     form->BitBtnEingabeNeu->Click();
     form->BitBtnEingabe->Click();
-    enterActivity("Abnahme", "2147483647", {});
+    // 3 days of "Planung" before 9.998 of "Abnahme": each within its
+    // field's bound, the project one day too long.
+    enterActivity("Abnahme", "9998", {});
     form->BitBtnEingabeEnde->Click();
     form->BitBtn5->Click();
     EXPECT_EQ(script.texts().last(), tooLong);

@@ -443,8 +443,8 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     form->Edit3Satz->SetText(QStringLiteral("100"));
     form->Edit4Satz->SetText(QString());
     form->BitBtnSatzWeiter->Click();
-    EXPECT_EQ(script.texts().last(),
-              "Absatz pro Periode (Stück): Fehler bei der Eingabe\nBitte korrigieren!");
+    EXPECT_EQ(script.texts().last(), "Fehler bei der Eingabe\nBitte korrigieren!\nAbsatz pro "
+                                     "Periode (Stück): eine ganze Zahl ab 0");
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2Satz);
     EXPECT_EQ(testsupport::ReadAll(file), QByteArray());
     form->Edit2Satz->SetText(QStringLiteral("40"));
@@ -492,8 +492,8 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     script.clearShown();
     form->Edit3Satz->SetText(QStringLiteral("-5"));
     form->BitBtnSatzEnde->Click();
-    EXPECT_EQ(script.texts(),
-              QStringList{"Verkaufspreis je Stück: Fehler bei der Eingabe\nBitte korrigieren!"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte korrigieren!\n"
+                                          "Verkaufspreis je Stück: eine Zahl ab 0"});
     EXPECT_TRUE(form->PanelSatz->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form->Edit3Satz);
     EXPECT_EQ(testsupport::ReadAll(file), before);
@@ -546,14 +546,15 @@ TEST_F(UmsatzFormTest, ArticleFileMadeChangedAndCutDownThenAnalysed)
     script.onShown = nullptr;
     EXPECT_EQ(firstBehindReport, "Teil 1");
     EXPECT_EQ(script.texts(),
-              (QStringList{
-                  "Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
-                  "Satznummer 22 nicht gefunden.",
-                  "Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
-                  "Nummer des zu löschenden Datensatzes: ", "Satznummer 0 nicht gefunden.!",
-                  "Nummer des zu löschenden Datensatzes: ",
-                  "Nummer des zu löschenden Datensatzes: ", question,
-                  "Nummer des zu löschenden Datensatzes: ", question, "Löschung durchgeführt."}));
+              (QStringList{"Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
+                           "Satznummer 22 nicht gefunden.\nDie Datei enthält 21 Datensätze.",
+                           "Geben Sie die Nummer des zu ändernden Datensatzes ein: ",
+                           "Nummer des zu löschenden Datensatzes: ",
+                           "Satznummer 0 nicht gefunden.\nDie Datei enthält 21 Datensätze.",
+                           "Nummer des zu löschenden Datensatzes: ",
+                           "Nummer des zu löschenden Datensatzes: ", question,
+                           "Nummer des zu löschenden Datensatzes: ", question,
+                           "Löschung durchgeführt."}));
     const QByteArray bytes = testsupport::ReadAll(file);
     ASSERT_EQ(bytes.size(), 20 * 344);
     EXPECT_EQ(bytes.mid(344, 344), ArticleToRecord(changed).Bytes());

@@ -710,7 +710,8 @@ TEST_F(FormAGTest, OhgTwoPartnersOneDepositThroughListAndPicker)
     EXPECT_EQ(Ohg.Partner[0].Capital, 0);
     script.fileName(file);
     form->BitBtnLaden->Click();
-    EXPECT_EQ(script.texts().last(), "5 Datensätze gelesen!");
+    // One record per partner, as the entry counts them.
+    EXPECT_EQ(script.texts().last(), "2 Datensätze gelesen!");
     EXPECT_EQ(form->EditOHGJahr->Text(), "2025");
     EXPECT_EQ(form->EditOHGGewinn->Text(), "30000");
     EXPECT_EQ(form->EditOHGKap->Text(), "100000");
@@ -819,9 +820,10 @@ TEST_F(FormAGTest, KgDepositOfAnotherYearShowsAsStoredUntilADateOfTheYearIsTyped
 
     form->EditKGJahr->SetText(QStringLiteral("2027"));
     form->EditKGJahr->OnExit();
-    const QString refusal = QStringLiteral("Gesellschafter Nr. 1, Nr. 1: Das Datum 01.04.2026 "
-                                           "liegt nicht im Abrechnungsjahr 2027.\nBitte ein "
-                                           "Datum des Jahres 2027 eingeben!");
+    const QString refusal =
+        QStringLiteral("Gesellschafter Nr. 1, Einlage Nr. 1: Das Datum 01.04.2026 "
+                       "liegt nicht im Abrechnungsjahr 2027.\nBitte ein "
+                       "Datum des Jahres 2027 eingeben!");
     form->BitBtnKGEinlagen->Click();
     EXPECT_EQ(script.texts(), QStringList{refusal});
     EXPECT_EQ(form->KgDeposits->Picker->Date(), QDate(2026, 4, 1));
@@ -943,7 +945,7 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     // A partner with withdrawals made limited partner loses them.
     testing_ui::stepCountTo(form->SpinEditKGEntZahl, 1);
     form->RadioGroupKGArt->SetItemIndex(1);
-    EXPECT_EQ(script.texts(), QStringList{"Ein Kommandidist kann keine Entnahmen tätigen."});
+    EXPECT_EQ(script.texts(), QStringList{"Ein Kommanditist kann keine Entnahmen tätigen."});
     EXPECT_EQ(form->SpinEditKGEntZahl->Value(), 0);
     EXPECT_FALSE(form->EditKG7->isVisible());
     script.clearShown();
@@ -973,7 +975,7 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->Button1->Click();
     script.fileName(file);
     form->BitBtnKGLaden->Click();
-    EXPECT_EQ(script.texts().last(), "5 Datensätze gelesen!");
+    EXPECT_EQ(script.texts().last(), "2 Datensätze gelesen!");
     EXPECT_EQ(form->EditKGAnteil->Text(), "2");
     EXPECT_EQ(form->EditKG1->Text(), "36000");
     script.fileName(dir.filePath("kg2.kg"));
@@ -986,7 +988,7 @@ TEST_F(FormAGTest, KgGeneralAndLimitedPartnerByShares)
     form->BitBtnKGAus->Click();
     EXPECT_EQ(
         script.texts(),
-        QStringList{"Es muss mindestens ein Komplementär und ein Kommamnditist vorhanden sein!"});
+        QStringList{"Es muss mindestens ein Komplementär und ein Kommanditist vorhanden sein!"});
     EXPECT_FALSE(form->PanelGrid->isVisible());
 }
 

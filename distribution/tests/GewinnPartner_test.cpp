@@ -323,7 +323,7 @@ TEST_F(GewinnPartnerTest, KgKindSwitchAsksBeforeTypedWithdrawalsGo)
     TypeInto(form->KgWithdrawals->Amount, "5000");
     form->KgWithdrawals->Ok->Click();
     ASSERT_EQ(Kg.Partner[0].WithdrawalAmounts[0], 5000);
-    const QString question = "Ein Kommandidist kann keine Entnahmen tätigen.\nDie eingegebenen "
+    const QString question = "Ein Kommanditist kann keine Entnahmen tätigen.\nDie eingegebenen "
                              "Entnahmen gehen verloren.\nSoll der Gesellschafter trotzdem "
                              "Kommanditist sein?";
     script.clearShown();
@@ -467,8 +467,8 @@ TEST_F(GewinnPartnerTest, LoweredCountsAskBeforeTypedFiguresGoOutOfTheEvaluation
 
     script.no();
     testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
-    EXPECT_EQ(script.texts(), QStringList{"Die Einlagen Nr. 2 bis 2 werden dann nicht mehr "
-                                          "ausgewertet.\nZahl trotzdem verringern?"});
+    EXPECT_EQ(script.texts(), QStringList{"Die Einlage Nr. 2 des Gesellschafters Nr. 1\nwird dann "
+                                          "nicht mehr ausgewertet.\nZahl trotzdem verringern?"});
     EXPECT_EQ(form->SpinEditOHGEinzahl->Value(), 2);
     EXPECT_EQ(p.Deposits, 2);
     EXPECT_EQ(p.DepositAmounts[1], 2000);
@@ -476,6 +476,22 @@ TEST_F(GewinnPartnerTest, LoweredCountsAskBeforeTypedFiguresGoOutOfTheEvaluation
     testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
     EXPECT_EQ(p.Deposits, 1);
     EXPECT_EQ(p.DepositAmounts[1], 0);
+    // Two entries: named in the plural, with the partner.
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 3);
+    form->Einlagen->Click();
+    for (const char* amount : {"1000", "2000", "3000"}) {
+        list.Amount->SetText(QString::fromLatin1(amount));
+        if (QString::fromLatin1(amount) != "3000")
+            list.Forward->Click();
+    }
+    list.Ok->Click();
+    script.clearShown();
+    script.no();
+    testing_ui::stepCountTo(form->SpinEditOHGEinzahl, 1);
+    EXPECT_EQ(script.texts(), QStringList{"Die Einlagen Nr. 2 bis 3 des Gesellschafters Nr. 1\n"
+                                          "werden dann nicht mehr ausgewertet.\nZahl trotzdem "
+                                          "verringern?"});
+    EXPECT_EQ(p.Deposits, 3);
 
     // Partner 2 holds a capital: lowering the partner count asks.
     form->SpeedButtonVor->Click();
@@ -516,7 +532,7 @@ TEST_F(GewinnPartnerTest, OhgPartnerDroppedByTheArrowComesBackEmpty)
     testing_ui::pressKey(form->SpinEditOHGGanz, Qt::Key_Down);
     processEvents();
     ASSERT_EQ(script.texts().size(), 1);
-    EXPECT_TRUE(script.texts()[0].startsWith("Die Angaben der Gesellschafter Nr. 3 werden dann"));
+    EXPECT_TRUE(script.texts()[0].startsWith("Die Angaben des Gesellschafters Nr. 3 werden dann"));
     EXPECT_EQ(script.last().defaultButton, ui::mbNo);
     EXPECT_EQ(Ohg.Partners, 2);
     EXPECT_EQ(form->OhgCurrent, 2);
@@ -552,8 +568,8 @@ TEST_F(GewinnPartnerTest, KgDepositDroppedByItsCountComesBackEmpty)
     script.clearShown();
     script.yes();
     testing_ui::stepCountTo(form->SpinEditKGEinZahl, 1);
-    EXPECT_EQ(script.texts(), QStringList{"Die Einlagen Nr. 2 bis 2 werden dann nicht mehr "
-                                          "ausgewertet.\nZahl trotzdem verringern?"});
+    EXPECT_EQ(script.texts(), QStringList{"Die Einlage Nr. 2 des Gesellschafters Nr. 1\nwird dann "
+                                          "nicht mehr ausgewertet.\nZahl trotzdem verringern?"});
     EXPECT_EQ(p.Deposits, 1);
     EXPECT_EQ(p.DepositAmounts[1], 0);
     testing_ui::stepCountTo(form->SpinEditKGEinZahl, 2);

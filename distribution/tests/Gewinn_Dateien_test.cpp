@@ -167,7 +167,7 @@ TEST_F(GewinnDateienTest, DatesTheEntryRefusesAreRefusedWithTheirReason)
         {"no date of the calendar", "01.04.2025", "31.02.2025", false,
          "Gesellschafter 2, Einlage 2: \"31.02.2025\" ist kein gültiges Datum."},
         {"dates out of order", "01.05.2025", "01.04.2025", true,
-         "Gesellschafter 2, Einlage 2: Datum muss später sein als das Datum\nletzten Einlage "
+         "Gesellschafter 2, Einlage 2: Datum muss später sein als das Datum\nder letzten Einlage "
          "vom 01.05.2025"},
     };
     // Both partnerships: partner 2's two deposits. "Speichern" refuses the

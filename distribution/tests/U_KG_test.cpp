@@ -137,7 +137,7 @@ TEST_F(UKgTest, RefusalsAndTheHighestRate)
 {
     s.Partner[0].Limited = true;
     EXPECT_EQ(CheckKgKinds(s),
-              "Es muss mindestens ein Komplementär und ein Kommamnditist vorhanden sein!");
+              "Es muss mindestens ein Komplementär und ein Kommanditist vorhanden sein!");
     s.Partner[0].Limited = false;
 
     s.Partner[0].Share = 0;

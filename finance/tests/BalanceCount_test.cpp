@@ -289,7 +289,7 @@ TYPED_TEST(BalanceCountTest, JaLeavesNothingOfTheCompanyGivenUp)
         this->screen().BitBtnBilanzEinEnde->Click();
         ASSERT_EQ(script.shown().size(), 1);
         EXPECT_EQ(script.last().text,
-                  "Für Unternehmen / Periode 3 fehlen die Bilanzdaten.\nBitte Eingabe pruefen");
+                  "Für Unternehmen / Periode 3 fehlen die Bilanzdaten.\nBitte Eingabe prüfen");
     }
 }
 

@@ -78,15 +78,14 @@ TEST_F(AfaTest, ChecksRefuseInOrderWithMessageAndFocus)
          {"1000", "10", "20", "40", "y"},
          "Fehler beim Kalkulationszinsfuß",
          AfaField::Discount},
-        // A plan ends at the memorandum value of 1 €: it cannot book less.
+        // A plan ends at the memorandum value of 1 €: a value far below
+        // is told the least one its life takes, as one just below it is.
         {AfaItemDigital,
          {"0,0000001", "5"},
-         "Der Anschaffungswert muss mindestens 1,00 €",
+         "Der Anschaffungswert muss mindestens 14,86 €",
          AfaField::Cost},
-        {AfaItemLinear,
-         {"0,99", "5"},
-         "Der Anschaffungswert muss mindestens 1,00 €",
-         AfaField::Cost},
+        {AfaItemLinear, {"0", "5"}, "Der Anschaffungswert muss mindestens 4,92 €", AfaField::Cost},
+        {AfaItemLinear, {"1", "5"}, "Der Anschaffungswert muss mindestens 4,92 €", AfaField::Cost},
         {AfaItemMixed, {"0", "5", "20"}, "Der Anschaffungswert muss mindestens", AfaField::Cost},
         // Below its least value a plan's last year would be negative: 4,92
         // over 5 years books 0,98 a year and leaves 0,00 for the last.
@@ -238,10 +237,10 @@ TEST_F(AfaTest, UnitsAboveTheLimitAreRefusedAndTheOldUnitsKept)
               "Es sind nur ganzzahlige Jahresleistungen (maximal 500.000 Einheiten) zulässig !");
 }
 
-// A degression amount as the print shows it.
+// A degression amount as the print shows it: with its currency.
 QString afaF2(double v)
 {
-    return rtl::Format(QStringLiteral("%10.2n"), {v}) + QStringLiteral(" pro Jahr");
+    return rtl::Format(QStringLiteral("%10.2m"), {v}) + QStringLiteral(" pro Jahr");
 }
 
 // Runs the check and the table of item with these entries.
@@ -283,7 +282,7 @@ TEST_F(AfaTest, PlansEndOnTheMemorandumValue)
     EXPECT_EQ(cell(out.table, 3, 5), money(1));
     EXPECT_DOUBLE_EQ(s.AfaDegressionAmount, 100);
     EXPECT_EQ(out.caption3, "Degressionsbetrag:    ");
-    EXPECT_EQ(out.pairs.last().trimmed(), "100,00 pro Jahr");
+    EXPECT_EQ(out.pairs.last().trimmed(), "100,00 € pro Jahr");
 
     // Output with no units: the last year takes it all.
     s.AfaUnits.fill(0);

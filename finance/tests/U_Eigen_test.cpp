@@ -185,7 +185,7 @@ TEST_F(CapitalIncrease, NoParShareCounts)
     CapitalIncreaseState s;
     auto error = CheckCapitalIncreaseEntries(e, s);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, "Eingabefehler!");
+    EXPECT_EQ(error->message, "Eingabefehler!\nZahl der Aktien vor der Erhöhung: eine Zahl über 0");
     EXPECT_EQ(error->focus, F::SharesBefore);
 
     e.againstContributions = false;

@@ -78,7 +78,7 @@ TEST_F(InvData1, FileRoundTripByteForByte)
     const InvestData d = inv1Filled();
     const InvFileResult saved = SaveInvestFile(d, path("a.dyn"));
     EXPECT_TRUE(saved.ok);
-    EXPECT_EQ(saved.message, QStringLiteral("Datei wurde gepeichert"));
+    EXPECT_EQ(saved.message, QStringLiteral("Datei wurde gespeichert"));
     const QByteArray bytes = testsupport::ReadAll(path("a.dyn"));
     ASSERT_EQ(bytes.size(), InvestRecordSize);
 
@@ -643,6 +643,12 @@ TEST_F(InvData1, StaticEntryKeepsUnitFiguresThroughItsOwnRounding)
         EXPECT_EQ(refused->place, InvEntryRefusal::Place::Sum);
         EXPECT_EQ(t.sum, "1000,6");
     }
+    t.sum = QStringLiteral("10000000000");
+    const InvRefusal tooLarge =
+        StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->message,
+              "Investitionssumme ist zu groß!\nErlaubt sind ganze Zahlen bis 2.147.483.647.");
     t.sum = QStringLiteral("1001");
     StoreStaticEntry(d, t, InvStaticKind::UnitFigures, InvStaticScreen::Static);
     EXPECT_EQ(d.InvestSum[1], 1001);

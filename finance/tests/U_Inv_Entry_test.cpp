@@ -508,6 +508,19 @@ TEST_F(FormInvEntryTest, AKindFlippedOverARefusedFigureIsRefusedFirst)
          1,
          "10,5",
          "Absatzmenge im Jahr 1 bitte als ganze Zahl eingeben!"},
+        // Too large a figure is told with its bound.
+        {Screen::Comparison,
+         0,
+         {"1000", "20000", "12,5", "60,5"},
+         1,
+         "3000000000",
+         "Absatzmenge im Jahr 1 ist zu groß!\nErlaubt sind ganze Zahlen bis 2.147.483.647."},
+        {Screen::Static,
+         0,
+         {"1000", "20000", "12,5", "60,5"},
+         4,
+         "1E15",
+         "Stückpreis im Jahr 1 ist zu groß!\nErlaubt sind Zahlen unter 1.000.000.000.000.000."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -774,7 +787,7 @@ TEST_F(FormInvEntryTest, ACalculationRateLeftEmptyOrTypedWrongIsRefused)
     script.clearShown();
     form->BitBtnVerglEin->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_EQ(script.texts(), QStringList{InvCalcRateRefusal()});
     EXPECT_FALSE(form->PanelStringGrid->Visible());
     EXPECT_TRUE(keysOn(form->Edit2Vergl));
     form->Edit2Vergl->SetText("8");
@@ -785,7 +798,7 @@ TEST_F(FormInvEntryTest, ACalculationRateLeftEmptyOrTypedWrongIsRefused)
     script.clearShown();
     form->Button1->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_EQ(script.texts(), QStringList{InvCalcRateRefusal()});
     EXPECT_TRUE(form->PanelStringGrid->Visible());
     EXPECT_TRUE(keysOn(form->Edit2Vergl));
     form->Edit2Vergl->SetText("");

@@ -230,11 +230,13 @@ TEST_F(FormInvTest, DynamicEntryStepsAndRefusals)
     script.clearShown();
     form->Edit2Dyn->SetText("-1");
     form->BitBtnDynAus->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Kalkulationszinsfußes");
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Kalkulationszinsfußes\n"
+                                  "Kalkulationszinsfuß in %: eine Zahl von 0 bis unter 100");
     form->Edit2Dyn->SetText("10");
     form->Edit1Dyn->SetText("100");
     form->BitBtnDynAus->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Steuersatzes");
+    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Steuersatzes\nPauschaler "
+                                  "Gewinnsteuersatz in %: eine Zahl von 0 bis unter 100");
 
     // Differing sums: the hint once per table.
     form->Edit1Dyn->SetText("40");
@@ -288,7 +290,7 @@ TEST_F(FormInvTest, DynamicFileSavedAndOpened)
     script.fileName("projekt");
     form->BitBtnDynSpeichern->Click();
     EXPECT_EQ(script.shown().at(0).filter, "Dynamisch|*.dyn");
-    EXPECT_EQ(script.last().text, "Datei wurde gepeichert");
+    EXPECT_EQ(script.last().text, "Datei wurde gespeichert");
 
     form->ButtonDyn->Click();  // everything reset
     EXPECT_EQ(InvData.InvestSum[1], 0);
@@ -319,7 +321,7 @@ TEST_F(FormInvTest, TheDynamicScreenRefusesAComparisonFile)
     form->Button1->Click();
     script.fileName("vergleich");
     form->BitBtnVerglSpeichern->Click();
-    ASSERT_EQ(script.last().text, "Datei wurde gepeichert");
+    ASSERT_EQ(script.last().text, "Datei wurde gespeichert");
 
     startDynamicEntry(1, 2, false, "9");
     enterPayments("5000", {"3000"});
@@ -387,7 +389,7 @@ TEST_F(FormInvTest, RatesWithThreeDecimalsOpenAsSaved)
     form->Edit2Dyn->SetText("100");
     script.clearShown();
     form->BitBtnDynSpeichern->Click();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe des Kalkulationszinsfußes"});
+    EXPECT_EQ(script.texts(), QStringList{InvCalcRateRefusal()});
     EXPECT_EQ(QApplication::focusWidget(), form->Edit2Dyn);
 }
 
@@ -484,7 +486,7 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     form->BitBtnDynNeu->Click();
     script.fileName("steuer");
     form->BitBtnDynSpeichern->Click();
-    ASSERT_EQ(script.last().text, "Datei wurde gepeichert");
+    ASSERT_EQ(script.last().text, "Datei wurde gespeichert");
 
     // Opened over the degressive case on screen: the choice stays, and the
     // evaluation takes it without asking.
@@ -606,7 +608,7 @@ TEST_F(FormInvTest, StaticAndComparisonScreensWithTwoAlternatives)
     enterTwoComparisonAlternatives("50", "60");
     form->Edit2Vergl->SetText("-2");
     form->BitBtnVerglAus->Click();
-    EXPECT_EQ(script.last().text, "Fehler bei der Eingabe des Kalkulationszinsfußes");
+    EXPECT_EQ(script.last().text, InvCalcRateRefusal());
     EXPECT_TRUE(form->PanelVerglEin->Visible());
     form->Edit2Vergl->SetText("8");
     // Evaluated with the keyboard: the focus stays in the output.
@@ -738,7 +740,9 @@ TEST_F(FormInvTest, PlantComparisonJudgesOnlyTheFiguresOnScreen)
     };
     EXPECT_EQ(run("100", "153"),
               QStringList{"Bei gleichen variablen Kosten kein Vergleich möglich"});
-    EXPECT_EQ(run("abc", "246"), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+    EXPECT_EQ(run("abc", "246"),
+              QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!\nProduktionsmenge: eine "
+                          "ganze Zahl von 0 bis 2.147.483.647"});
 }
 
 // A negative cost is refused on its field; a plant cheaper at every
@@ -758,7 +762,8 @@ TEST_F(FormInvTest, PlantComparisonRefusesNegativeCostsAndNamesTheCheaperPlant)
         edits[i]->SetText(QString::fromLatin1(texts[i]));
     form->BitBtnKostenVergleichAusgabe->Click();
     processEvents();
-    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!"});
+    EXPECT_EQ(script.texts(), QStringList{"Fehler bei der Eingabe\nBitte kontrollieren!\nAnlage "
+                                          "1, Fixkosten: eine Zahl ab 0"});
     EXPECT_TRUE(form->PanelKVEin->Visible());
     EXPECT_FALSE(form->PanelKVAus->Visible());
     EXPECT_EQ(QApplication::focusWidget(), form->EditKostenVergleich2);

@@ -191,7 +191,7 @@ TEST_F(LeasingTest, FieldChecksWithMessageAndFocus)
         {with([](LeasingEntries& e) { e.laufzeit = "2,5"; }), LKField::Laufzeit, nullptr},
         {with([](LeasingEntries& e) { e.laufzeit = "-2"; }), LKField::Laufzeit, nullptr},
         {with([](LeasingEntries& e) { e.laufzeit = "6"; }), LKField::Laufzeit,
-         "Die Laufzeit des Kredits darf nicht gößer\nals die Nutzungsdauer des "
+         "Die Laufzeit des Kredits darf nicht größer\nals die Nutzungsdauer des "
          "Leasing-Gegenstandes "
          "sein.\nBitte korrigieren !"},
         {with([](LeasingEntries& e) { e.mietzeit = "3,5"; }), LKField::Mietzeit,

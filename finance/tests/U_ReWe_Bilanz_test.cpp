@@ -225,7 +225,7 @@ TEST_F(ReWeBilanzTest, RefusalsAndWarnings)
     EXPECT_EQ(script.texts(),
               QStringList({"Bitte Eingabedaten überprüfen!",
                            "Unternehmen / Periode 2, Sonstige Passiva: \"x\" ist keine "
-                           "Zahl.\nBitte Eingabe pruefen"}));
+                           "Zahl.\nBitte Eingabe prüfen"}));
     EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
     // The keys on the refused cell.
     EXPECT_TRUE(form->StringGridBilPassiv->hasFocus());
@@ -463,7 +463,7 @@ TEST_F(ReWeBilanzTest, NoEvaluationWithoutFiguresAndACancelledSaveIsTold)
     script.clearShown();
     form->BitBtnBilanzEinEnde->Click();
     EXPECT_EQ(script.texts(), QStringList{"Für Unternehmen / Periode 1 fehlen die "
-                                          "Bilanzdaten.\nBitte Eingabe pruefen"});
+                                          "Bilanzdaten.\nBitte Eingabe prüfen"});
     EXPECT_TRUE(form->BitBtnBilanzEinEnde->Visible());
     EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
 

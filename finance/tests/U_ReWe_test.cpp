@@ -261,7 +261,8 @@ TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
     form->SpeedButtonAfaNeuClick();
     form->EditAfaEin2->SetText("11");
     form->BitBtnLE->Click();
-    EXPECT_EQ(script.texts().last(), "Fehler bei der Nutzungsdauer");
+    EXPECT_EQ(script.texts().last(),
+              "Fehler bei der Nutzungsdauer\nNutzungsdauer: eine ganze Zahl von 1 bis 10 Jahre");
     EXPECT_EQ(Focused(), form->EditAfaEin2);
 }
 
@@ -495,9 +496,9 @@ TEST_F(FormReWeTest, EndButtonAsksOnceAndTheCloseBoxAsksAgainAfterNo)
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(ReWeQuitConfirmed);
     EXPECT_EQ(script.texts(),
-              QStringList({"Wollen Sie den Programmteil Rechnungwesen wirklich beenden?",
+              QStringList({"Wollen Sie den Programmteil Rechnungswesen wirklich beenden?",
                            "Wollen Sie den Programmteil Rechnungswesen wirklich beenden?",
-                           "Wollen Sie den Programmteil Rechnungwesen wirklich beenden?"}));
+                           "Wollen Sie den Programmteil Rechnungswesen wirklich beenden?"}));
 }
 
 TEST_F(FormReWeTest, CostButtonOpensTheRegisteredCostFormModallyInItsPlace)

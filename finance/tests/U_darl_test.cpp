@@ -382,7 +382,7 @@ TEST_F(DarlTest, LoanTypeChecks)
     const Case cases[] = {
         {{"-1", "10", "0", "4", "0"},
          DarlField::Summe,
-         "Die Darlehensumme ist falsch gewählt. Bitte korrigieren !"},
+         "Die Darlehenssumme ist falsch gewählt. Bitte korrigieren !"},
         {{"1000", "100", "0", "4", "0"},
          DarlField::Zins,
          "Der Zinssatz ist falsch gewählt. Bitte korrigieren !"},

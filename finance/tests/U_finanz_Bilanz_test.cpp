@@ -237,8 +237,8 @@ TEST_F(FinanzBilanzTest, SumsEntryEvaluationChartsAndTheFileOpenedInTheAccountin
 TEST_F(FinanzBilanzTest, SaveAndEvaluationWithoutBalanceEntryAreRefused)
 {
     ui::DialogScript script;
-    const QString missing = QStringLiteral(
-        "Für Unternehmen / Periode 1 fehlen die Bilanzdaten.\nBitte Eingabe pruefen");
+    const QString missing =
+        QStringLiteral("Für Unternehmen / Periode 1 fehlen die Bilanzdaten.\nBitte Eingabe prüfen");
     form->ButtonKennzahlen->Click();
     form->BitBtn2->Click();
     EXPECT_EQ(script.texts(), QStringList({missing}));
@@ -731,7 +731,7 @@ TEST_F(FinanzBilanzTest, RefusalsNameTheCellAndLoweredCountsAsk)
     form->BitBtnBilanzEinEnde->Click();
     EXPECT_EQ(script.texts(),
               QStringList{"Unternehmen / Periode 1, kurzfristige verbindlichkeiten: \"abc\" ist "
-                          "keine Zahl.\nBitte Eingabe pruefen"});
+                          "keine Zahl.\nBitte Eingabe prüfen"});
     EXPECT_TRUE(form->StringGridBilPassiv->hasFocus());
     EXPECT_EQ(form->StringGridBilPassiv->Col(), 1);
     EXPECT_EQ(form->StringGridBilPassiv->Row(), 2);
@@ -746,7 +746,7 @@ TEST_F(FinanzBilanzTest, RefusalsNameTheCellAndLoweredCountsAsk)
     script.clearShown();
     form->BitBtn6->Click();
     EXPECT_EQ(script.texts(), QStringList{"Für Unternehmen / Periode 3 fehlen die "
-                                          "Bilanzdaten.\nBitte Eingabe pruefen"});
+                                          "Bilanzdaten.\nBitte Eingabe prüfen"});
     EXPECT_TRUE(form->StringGridBilAktiv->hasFocus());
     EXPECT_EQ(form->StringGridBilAktiv->Col(), 3);
     EXPECT_EQ(form->StringGridBilAktiv->Cells(2, 1), "400");

@@ -225,7 +225,8 @@ TEST_F(FormFinanzTest, CapitalIncreaseChecksFocusTheirField)
     form->EditKapAgEin5->SetText("300");
     form->EditKapAgVor->SetText("0");
     form->BitBtnEigenAus->Click();
-    EXPECT_EQ(script.last().text, "Eingabefehler!");
+    EXPECT_EQ(script.last().text,
+              "Eingabefehler!\nZahl der Aktien vor der Erhöhung: eine Zahl über 0");
     EXPECT_TRUE(form->EditKapAgVor->hasFocus());
     form->EditKapAgVor->SetText("1000");
     form->EditKapAgNach->SetText("1000");

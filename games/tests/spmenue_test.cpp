@@ -79,7 +79,7 @@ TEST_F(GameMenu, LayoutFoldersAndButtons)
     };
     const Case cases[] = {
         {"TALVO", "ButtonTalvo", "Übergang zum Planspiel TALVO", true},
-        {"DORAVEN", "Button2", "Übergnag zum Planspiel DORAVEN", false},
+        {"DORAVEN", "Button2", "Übergang zum Planspiel DORAVEN", false},
         {"QUANTIRELO", "Button3", "Übergang zum Strategiespiel QUANTIRELO", false},
         {"Drucker einrichten", "Button4", "Einstellungen des Druckers überprüfen und ändern", false},
         {"ENDE", "Button1", "Programm beenden", true},

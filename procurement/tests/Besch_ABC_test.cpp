@@ -320,7 +320,7 @@ TEST_F(BeschAbcForm, RecordsAreWrittenOnlyWhenConfirmed)
     // the question naming it ("Nein" keeps it).
     script.input(QStringLiteral("21")).input(QStringLiteral("3"));
     choose(4);
-    EXPECT_EQ(script.last().text, "Satznummer 3 nicht gefunden.!");
+    EXPECT_EQ(script.last().text, "Satznummer 3 nicht gefunden.\nDie Datei enthält 2 Datensätze.");
     const QString question = "Datensatz 1 (Öl) wird aus der Datei gelöscht.\n"
                              "Wollen Sie ihn wirklich löschen?";
     script.input(QStringLiteral("1")).no();
@@ -664,7 +664,7 @@ TEST_F(BeschAbcForm, NoRecordGivesTheKeysBackToTheChoice)
     choose(2);
     script.input(QStringLiteral("15"));
     choose(5);
-    EXPECT_EQ(script.last().text, "Satznummer 15 nicht gefunden.");
+    EXPECT_EQ(script.last().text, "Satznummer 15 nicht gefunden.\nDie Datei enthält 1 Datensatz.");
     processEvents();
     EXPECT_TRUE(form->RadioGroupABC->isAncestorOf(Focused()) || Focused() == form->RadioGroupABC)
         << (Focused() ? Focused()->objectName().toStdString() : "none");

@@ -298,8 +298,8 @@ TEST_F(KennzahlForm, EntryChecksAndNavigation)
         {2, "12", nullptr},
         {10, "100", "Zahl muß zwischen 0 und 100 liegen!"},
         {10, "99,5", nullptr},
-        {12, "-1", "Eingabe nicht korrekt.\nBitte überprüfen!"},
-        {12, "x", "Eingabe nicht korrekt.\nBitte überprüfen!"},
+        {12, "-1", "Eingabe nicht korrekt.\nBitte überprüfen!\nPreis pro ME: eine Zahl ab 0"},
+        {12, "x", "Eingabe nicht korrekt.\nBitte überprüfen!\nPreis pro ME: eine Zahl ab 0"},
         {12, "7,5", nullptr},
         {11, "-1", "Zahl muß positiv sein!"},
     };

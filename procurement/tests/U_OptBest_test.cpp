@@ -219,8 +219,17 @@ TEST_F(OptBest, RefusedInputsNameTheirMessageAndField)
         {"m1 of 1,5",
          7,
          {"1000", "100", "", "10", "20", "", "", "1,5", "9", "800", "8"},
-         "Bitte Eingabe Rabatt überprüfen!",
+         "Bitte Eingabe Rabatt überprüfen!\n1. Rabattstufe, Mindestabnahme (Stück): eine ganze "
+         "Zahl "
+         "größer als 1",
          OptField::Rabatt1},
+        // A point is no decimal separator here.
+        {"p1 of 9.5",
+         7,
+         {"1000", "100", "", "10", "20", "", "", "400", "9.5", "800", "8"},
+         "Bitte Eingabe Rabatt überprüfen!\n1. Rabattstufe, Preis mit Rabatt: eine Zahl ab 0, "
+         "kleiner als der Grundpreis",
+         OptField::Rabatt1a},
         {"p1 = p0",
          7,
          {"1000", "100", "", "10", "20", "", "", "400", "10", "800", "8"},
@@ -241,18 +250,22 @@ TEST_F(OptBest, RefusedInputsNameTheirMessageAndField)
         {"blank",
          7,
          {"1000", "100", "", "10", "20", "", "", " ", " ", " ", " "},
-         "Bitte Eingabe Rabatt überprüfen!",
+         "Bitte Eingabe Rabatt überprüfen!\n1. Rabattstufe, Mindestabnahme (Stück): eine ganze "
+         "Zahl "
+         "größer als 1",
          OptField::Rabatt1},
         // Negative prices would put negative costs under the square roots.
         {"negative p1",
          7,
          {"1000", "100", "", "10", "20", "", "", "400", "-9", "800", "8"},
-         "Bitte Eingabe Rabatt überprüfen!",
+         "Bitte Eingabe Rabatt überprüfen!\n1. Rabattstufe, Preis mit Rabatt: eine Zahl ab 0, "
+         "kleiner als der Grundpreis",
          OptField::Rabatt1a},
         {"negative p2",
          7,
          {"1000", "100", "", "10", "20", "", "", "400", "9", "800", "-1"},
-         "Bitte Eingabe Rabatt überprüfen!",
+         "Bitte Eingabe Rabatt überprüfen!\n2. Rabattstufe, Preis mit Rabatt: eine Zahl ab 0, "
+         "kleiner als der Preis der 1. Rabattstufe",
          OptField::Rabatt2a},
     };
     for (const Case& c : cases) {
@@ -300,7 +313,8 @@ TEST_F(OptBest, DiscountEntriesTakeTheWholePartAndAllowPriceZero)
             "1000", "100", "", "10", "20", "", "", "2", "0,5", QString::fromLatin1(m2), "0"};
         const auto error = CheckOptInputs(cut, t);
         ASSERT_TRUE(error.has_value()) << m2;
-        EXPECT_EQ(error->message, "Bitte Eingabe Rabatt überprüfen!");
+        EXPECT_EQ(error->message, "Bitte Eingabe Rabatt überprüfen!\n2. Rabattstufe, "
+                                  "Mindestabnahme (Stück): eine ganze Zahl größer als 2");
         EXPECT_EQ(error->focus, OptField::Rabatt2);
     }
 

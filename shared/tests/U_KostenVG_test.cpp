@@ -11,7 +11,14 @@
 
 namespace {
 
-const QString KostenVGInputError = QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!");
+// A refused field: the fixed words, then the field and what it takes.
+QString KostenVGInputError(const char* field, const char* taken)
+{
+    return QStringLiteral("Fehler bei der Eingabe\nBitte kontrollieren!\n") +
+           QString::fromUtf8(field) + QStringLiteral(": ") + QString::fromUtf8(taken);
+}
+const char* const KostenVGWhole = "eine ganze Zahl von 0 bis 2.147.483.647";
+const char* const KostenVGFigure = "eine Zahl ab 0";
 const QString KostenVGEqual = QStringLiteral("Bei gleichen variablen Kosten kein Vergleich möglich");
 const QString KostenVGNoCritical = QStringLiteral("Kritische Stückzahl kann nicht berechnet werden!");
 
@@ -168,6 +175,9 @@ TEST_F(KostenVG, PlantComparisonRefusesNegativeFigures)
 {
     const QStringList good{QStringLiteral("1000"), QStringLiteral("4000"), QStringLiteral("5"),
                            QStringLiteral("10000"), QStringLiteral("8")};
+    const char* names[] = {"Produktionsmenge", "Anlage 1, Fixkosten",
+                           "Anlage 1, variable Kosten je Stück", "Anlage 2, Fixkosten",
+                           "Anlage 2, variable Kosten je Stück"};
     for (int field = 0; field < 5; ++field) {
         SCOPED_TRACE(field);
         QStringList texts = good;
@@ -175,10 +185,22 @@ TEST_F(KostenVG, PlantComparisonRefusesNegativeFigures)
         PlantComparisonInput in;
         const CostCompareRead r = ReadPlantComparisonTexts(texts, in);
         EXPECT_FALSE(r.Ok);
-        EXPECT_EQ(r.Messages, (QStringList{KostenVGInputError}));
+        EXPECT_EQ(r.Messages, (QStringList{KostenVGInputError(
+                                  names[field], field == 0 ? KostenVGWhole : KostenVGFigure)}));
         EXPECT_EQ(r.FocusField, field);
     }
+    // A quantity beyond the whole numbers held, and a cost that is no
+    // number: each named with what it takes.
+    QStringList huge = good;
+    huge[0] = QStringLiteral("1000000000000000000000000000");
     PlantComparisonInput in;
+    EXPECT_EQ(ReadPlantComparisonTexts(huge, in).Messages,
+              (QStringList{KostenVGInputError("Produktionsmenge", KostenVGWhole)}));
+    QStringList word = good;
+    word[3] = QStringLiteral("viel");
+    const CostCompareRead r = ReadPlantComparisonTexts(word, in);
+    EXPECT_EQ(r.Messages, (QStringList{KostenVGInputError("Anlage 2, Fixkosten", KostenVGFigure)}));
+    EXPECT_EQ(r.FocusField, 3);
     EXPECT_TRUE(ReadPlantComparisonTexts(good, in).Ok);
     // zero is a figure, not a refusal
     QStringList zeros = good;
@@ -254,13 +276,13 @@ TEST_F(KostenVG, ReadMakeOrBuy)
         {{QStringLiteral("-5"), QStringLiteral("-100"), QStringLiteral("2,5"), QStringLiteral("-3")},
          {},
          false,
-         {KostenVGInputError},
+         {KostenVGInputError("Stückzahl", KostenVGWhole)},
          0,
          {-5, -100, 2.5, -3}},
         {{QStringLiteral("5"), QStringLiteral("100"), QStringLiteral("2,5"), QStringLiteral("-3")},
          {},
          false,
-         {KostenVGInputError},
+         {KostenVGInputError("Fremdfertigung, variable Kosten je Stück", KostenVGFigure)},
          3,
          {5, 100, 2.5, -3}},
         // a quantity with decimals fails; the stored variable costs (0 and 0)
@@ -268,22 +290,22 @@ TEST_F(KostenVG, ReadMakeOrBuy)
         {{QStringLiteral("12,5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
          {},
          false,
-         {KostenVGInputError},
+         {KostenVGInputError("Stückzahl", KostenVGWhole)},
          0,
          {}},
         // the failure keeps the bought-in cost stored before, which now equals
-        // the own one: only the input error is told
+        // the own one: only the input error is told, on the field refused
         {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("x")},
          {1, 1, 1, 3},
          false,
-         {KostenVGInputError},
-         0,
+         {KostenVGInputError("Fremdfertigung, variable Kosten je Stück", KostenVGFigure)},
+         3,
          {10, 5, 3, 3}},
         {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("")},
          {1, 1, 1, 4},
          false,
-         {KostenVGInputError},
-         0,
+         {KostenVGInputError("Fremdfertigung, variable Kosten je Stück", KostenVGFigure)},
+         3,
          {10, 5, 3, 4}},
         {{QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("7")},
          {},
@@ -327,7 +349,7 @@ TEST_F(KostenVG, ReadPlantComparisonInEditOrder)
          QStringLiteral("4")},
         equal);
     EXPECT_FALSE(bad.Ok);
-    EXPECT_EQ(bad.Messages, (QStringList{KostenVGInputError}));
+    EXPECT_EQ(bad.Messages, (QStringList{KostenVGInputError("Produktionsmenge", KostenVGWhole)}));
     EXPECT_EQ(bad.FocusField, 0);
 }
 
