@@ -5,6 +5,7 @@
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,11 +37,7 @@ bool betriebWholeCell(const QString& text, qint32& value)
 // the file or the entry holds.
 QString betriebHeldFigure(double v)
 {
-    const QString two = rtl::Format(QStringLiteral("%20.2f"), {v});
-    double shown = 0;
-    if (rtl::TryStrToFloat(two, shown) && shown == v)
-        return two;
-    return rtl::FloatToStr(v).rightJustified(20, QLatin1Char(' '));
+    return rtl::EntryFigureText(v).rightJustified(20, QLatin1Char(' '));
 }
 
 // A figure as the typed figures give it: 999,995 - 1000 is -0,005, not the
