@@ -35,11 +35,11 @@ QString WithCents(const QString& pattern, bool cents)
 }
 
 // The pattern of a column that repeats a typed figure: a whole figure
-// keeps the column's decimals; one with decimals gets as many as it needs
-// (up to four), cents at least, so that it reads as typed in its column.
+// keeps the column's decimals; one with decimals gets as many as it needs,
+// cents at least, so that it reads as typed in its column.
 QString TypedColumn(const QString& pattern, double typed)
 {
-    if (rtl::AsShown(typed, 4) == rtl::AsShown(typed, 0))
+    if (rtl::TypedDecimals(typed, 0) == 0)
         return pattern;
     static const QRegularExpression precision(QStringLiteral("\\.\\d+([mn])"));
     QString p = pattern;
@@ -61,7 +61,7 @@ QString SummaryMoney(double value)
     return rtl::Format(QStringLiteral("%12.2m"), {value});
 }
 
-// A typed amount as typed: cents at least, up to four decimals.
+// A typed amount as typed: cents at least.
 QString TypedMoney(double typed)
 {
     return rtl::TypedFigureText(typed, 2, 'm', 12);

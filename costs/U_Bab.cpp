@@ -143,7 +143,28 @@ void ComputeCostCentreSheet(CostCentreSheet& s)
         s.IstVwGKZ = s.IstVtGKZ = 0;
     }
     s.CostPrice = (hekoSales + verwaltung + vertrieb + Decimal(s.SekVt)).Value();
+    s.IstRateTyped = {};
     s.CostCentreSheetDone = true;
+}
+
+QString OverheadRateText(double rate, bool typed, int width)
+{
+    return rtl::FigureText(rate, typed, 2, 'n', width);
+}
+
+QString OverheadRateFieldText(double rate, bool typed)
+{
+    return typed ? rtl::EntryFigureText(rate) : rtl::Format(QStringLiteral("%.2f"), {rate});
+}
+
+std::array<double, 4> IstRates(const CostCentreSheet& s)
+{
+    return {s.IstMGKZ, s.IstFGKZ, s.IstVwGKZ, s.IstVtGKZ};
+}
+
+std::array<double, 4> ProgrammeRates(const CostUnitProgramme& p)
+{
+    return {p.MGKZ, p.FGKZ, p.VwGKZ, p.VtGKZ};
 }
 
 int BabDecimals(const CostCentreSheet& s)
@@ -413,6 +434,7 @@ void ClearProductData(CostUnitProgramme& p)
     p.Slots.fill(ProductSlot{});
     p.Totals = ProgrammeTotals{};
     p.MGKZ = p.FGKZ = p.VwGKZ = p.VtGKZ = 0;
+    p.RateWorkedOut = {};
     p.PreviousProductCount = 0;
     p.PerUnitMode = p.StockChangesGiven = p.PricesGiven = p.QuantitiesGiven = false;
 }
@@ -545,9 +567,11 @@ KostenGridTable CostCentreSheetTable(const CostCentreSheet& s, const QString& cu
     t.rows.append({QStringLiteral(" "), QStringLiteral(" Zuschlagsbasis (100%)"),
                    QStringLiteral(" "), BabFmt(centre, s.FM), BabFmt(centre, s.FL),
                    BabFmt(centre, s.HekoSales), BabFmt(centre, s.HekoSales)});
-    t.rows.append({QStringLiteral(" "), QStringLiteral(" Zuschlagssätze"), QStringLiteral(" "),
-                   BabFmt("%13.2n", s.IstMGKZ), BabFmt("%13.2n", s.IstFGKZ),
-                   BabFmt("%13.2n", s.IstVwGKZ), BabFmt("%13.2n", s.IstVtGKZ)});
+    QStringList rates{QStringLiteral(" "), QStringLiteral(" Zuschlagssätze"), QStringLiteral(" ")};
+    const std::array<double, 4> ist = IstRates(s);
+    for (int i = 0; i < 4; ++i)
+        rates << OverheadRateText(ist[i], s.IstRateTyped[i], 13);
+    t.rows.append(rates);
     return t;
 }
 
@@ -568,9 +592,10 @@ BabSheetItem BabLine(double x1, double y1, double x2, double y2)
     return {BabSheetItem::Kind::Line, QString(), x1, y1, 0, x2, y2};
 }
 
-QString BabRate(double rate)
+// Rate i of the sheet (MGKZ, FGKZ, VwGKZ, VtGKZ) in that width, with its sign.
+QString BabRate(const CostCentreSheet& s, int i, int width)
 {
-    return BabFmt("%9.2n", rate) + QStringLiteral(" %");
+    return OverheadRateText(IstRates(s)[i], s.IstRateTyped[i], width) + QStringLiteral(" %");
 }
 
 }  // namespace
@@ -583,22 +608,20 @@ BabSheet OverheadRateSheet(const CostCentreSheet& s)
         const char* name;
         const char* denominator;
         double y;  // of the name and value
-        double rate;
+        int rate;
     };
     const Fraction fractions[] = {
-        {"Materialgemeinkosten * 100  ", "MGKZ  = ", "Fertigungsmaterial", 8, s.IstMGKZ},
-        {"Fertigungsgemeinkosten * 100 ", "FGKZ   =", "Fertigungslöhne", 4, s.IstFGKZ},
-        {"Verwaltungsgemeinkosten * 100", "VwGKZ  = ", "Herstellkosten des Umsatzes", 0,
-         s.IstVwGKZ},
-        {"Vertriebsgemeinkosten * 100", "VtGKZ  =", "Herstellkosten des Umsatzes", -4, s.IstVtGKZ},
+        {"Materialgemeinkosten * 100  ", "MGKZ  = ", "Fertigungsmaterial", 8, 0},
+        {"Fertigungsgemeinkosten * 100 ", "FGKZ   =", "Fertigungslöhne", 4, 1},
+        {"Verwaltungsgemeinkosten * 100", "VwGKZ  = ", "Herstellkosten des Umsatzes", 0, 2},
+        {"Vertriebsgemeinkosten * 100", "VtGKZ  =", "Herstellkosten des Umsatzes", -4, 3},
     };
     for (const Fraction& f : fractions) {
         sheet.items.append(BabText(QString::fromUtf8(f.numerator), -7, f.y + 1));
         sheet.items.append(BabText(QString::fromUtf8(f.name), -9, f.y));
         sheet.items.append(BabLine(-7, f.y - 0.4, -3, f.y - 0.4));
         // A rate too long for its box starts after the fraction line.
-        BabSheetItem value = BabRight(
-            QStringLiteral("=  ") + BabFmt("%7.2n", f.rate) + QStringLiteral(" %"), -6, f.y, 5);
+        BabSheetItem value = BabRight(QStringLiteral("=  ") + BabRate(s, f.rate, 7), -6, f.y, 5);
         value.leftLimit = -2.9;
         sheet.items.append(value);
         sheet.items.append(BabText(QString::fromUtf8(f.denominator), -7, f.y - 1));
@@ -634,7 +657,7 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     first(amount(9, s.FM), 9);
     label("+ Materialgemeinkosten        ", 8);
     first(amount(9, s.SumMaterial), 8);
-    items.append(BabRight(BabRate(s.IstMGKZ), 0, 8, 3));
+    items.append(BabRight(BabRate(s, 0, 9), 0, 8, 3));
     line(7);
     label("= MATERIALKOSTEN              ", 6);
     second(amount(9, s.MaterialCost), 6);
@@ -642,7 +665,7 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     first(amount(9, s.FL), 5);
     label("+ Fertigungsgemeinkosten      ", 4);
     first(amount(9, s.SumFertigung), 4);
-    items.append(BabRight(BabRate(s.IstFGKZ), 0, 4, 3));
+    items.append(BabRight(BabRate(s, 1, 9), 0, 4, 3));
     label("+ Sondereinzelkosten Fertigung", 3);
     first(whole(s.SekFt), 3);
     line(2);
@@ -659,10 +682,10 @@ BabSheet CostPriceSheet(const CostCentreSheet& s, const QString& currencySign, b
     second(amount(9, s.HekoSales), -4);
     label("+ Verwaltungsgemeinkosten     ", -5);
     second(amount(9, s.SumVerwaltung), -5);
-    items.append(BabRight(BabRate(s.IstVwGKZ), 7, -5, 2));
+    items.append(BabRight(BabRate(s, 2, 9), 7, -5, 2));
     label("+ Vertriebsgemeinkosten       ", -6);
     second(amount(9, s.SumVertrieb), -6);
-    items.append(BabRight(BabRate(s.IstVtGKZ), 7, -6, 2));
+    items.append(BabRight(BabRate(s, 3, 9), 7, -6, 2));
     label("+ Sondereinzelkosten Vertrieb ", -7);
     second(whole(s.SekVt), -7);
     line(-8);

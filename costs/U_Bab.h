@@ -60,6 +60,9 @@ struct CostCentreSheet {
     double IstFGKZ = 0;
     double IstVwGKZ = 0;
     double IstVtGKZ = 0;
+    // Which of the four Ist rates the normal costing took as typed over the
+    // ones the sheet worked out (MGKZ, FGKZ, VwGKZ, VtGKZ).
+    std::array<bool, 4> IstRateTyped{};
     double MaterialCost = 0;
     double ProductionCost = 0;
     double HekoProduction = 0;
@@ -191,6 +194,8 @@ struct CostUnitProgramme {
     double FGKZ = 0;
     double VwGKZ = 0;
     double VtGKZ = 0;
+    // Which of the four rates are the sheet's as it worked them out, not typed.
+    std::array<bool, 4> RateWorkedOut{};
     bool PerUnitMode = false;
     bool PricesGiven = false;
     bool QuantitiesGiven = false;
@@ -223,6 +228,18 @@ struct FullCostState {
 };
 
 // --- computation ------------------------------------------------------------
+
+// An overhead rate as every table, sheet and field shows it: a typed one as
+// typed, one the sheet worked out rounded once to two decimals.
+QString OverheadRateText(double rate, bool typed, int width = 0);
+// The same rate in an entry field: a typed one with the digits it holds, a
+// worked-out one with two decimals (a text left as filled in stands for the
+// exact rate).
+QString OverheadRateFieldText(double rate, bool typed);
+// The four Ist rates of the sheet (MGKZ, FGKZ, VwGKZ, VtGKZ), and those of
+// a programme.
+std::array<double, 4> IstRates(const CostCentreSheet& s);
+std::array<double, 4> ProgrammeRates(const CostUnitProgramme& p);
 
 // Distribution, centre sums, Ist rates, costing scheme; sets CostCentreSheetDone.
 // Nothing is rounded: the tables and sheets round each figure once.
@@ -394,6 +411,10 @@ BabSheet ProgrammeRateStrip(const CostUnitProgramme& p);
 void DeleteCostUnitProduct(CostUnitProgramme& p, int k);
 // The line that names the products deleted ("" without a deletion).
 QString DeletedProductsLine(const CostUnitProgramme& p);
+
+// Whether a figure of a product is one typed: the direct costs and the
+// price of the mode they are given in (the others are worked out from them).
+bool ProgrammeFigureTyped(const CostUnitProgramme& p, double ProductSlot::*figure);
 
 // Kostenträgerstückrechnung; message set (and no rows) when per-product-type
 // costs lack quantities.

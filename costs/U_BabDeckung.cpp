@@ -185,26 +185,30 @@ UnitCostResult UnitContributionTable(const CostUnitProgramme& p, const Contribut
     t.title = QStringLiteral("DECKUNGSBEITRAGSRECHNUNG (STÜCKGRÖSSEN)");
     t.rows.append(DeckungRecordHead());
     t.rows.append(DeckungNameHead(p));
-    const auto valueRow = [&](const QString& label, auto value) {
+    // A typed price or cost as typed, the figures worked out rounded once.
+    const auto valueRow = [&](const QString& label, auto value, bool typed) {
         QStringList row{label};
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
-            row.append(DeckungFmt("%16.2m", value(k)));
+            row.append(rtl::FigureText(value(k), typed, 2, 'm', 16));
         t.rows.append(row);
     };
-    const auto slotValue = [&](double ProductSlot::*field) {
-        return [&p, field](int k) { return p.Slot(k).*field; };
+    const auto slotRow = [&](const QString& label, double ProductSlot::*field) {
+        valueRow(
+            label, [&p, field](int k) { return p.Slot(k).*field; }, ProgrammeFigureTyped(p, field));
     };
-    valueRow(QStringLiteral(" STÜCKPREIS"), slotValue(&ProductSlot::UnitPrice));
+    slotRow(QStringLiteral(" STÜCKPREIS"), &ProductSlot::UnitPrice);
     t.rows.append(
         DeckungBlankRow(QStringLiteral(" - VARIABLE KOSTEN je Stück "), CostUnitMaxProducts));
-    valueRow(QStringLiteral("     FM  "), slotValue(&ProductSlot::FmUnit));
-    valueRow(QStringLiteral("     FL"), slotValue(&ProductSlot::FlUnit));
-    valueRow(QStringLiteral("     SEK/Ft "), slotValue(&ProductSlot::SekFtUnit));
-    valueRow(QStringLiteral("     SEK/Vt"), slotValue(&ProductSlot::SekVtUnit));
-    valueRow(QStringLiteral("     var. Gemeinkosten"),
-             [&c](int k) { return c.Slots[k - 1].VarOverheadUnit; });
-    valueRow(QStringLiteral("= DECKUNGSBEITRAG je Stück "),
-             [&c](int k) { return c.Slots[k - 1].ContributionUnit; });
+    slotRow(QStringLiteral("     FM  "), &ProductSlot::FmUnit);
+    slotRow(QStringLiteral("     FL"), &ProductSlot::FlUnit);
+    slotRow(QStringLiteral("     SEK/Ft "), &ProductSlot::SekFtUnit);
+    slotRow(QStringLiteral("     SEK/Vt"), &ProductSlot::SekVtUnit);
+    valueRow(
+        QStringLiteral("     var. Gemeinkosten"),
+        [&c](int k) { return c.Slots[k - 1].VarOverheadUnit; }, false);
+    valueRow(
+        QStringLiteral("= DECKUNGSBEITRAG je Stück "),
+        [&c](int k) { return c.Slots[k - 1].ContributionUnit; }, false);
     return result;
 }
 
@@ -295,12 +299,16 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
             decimals << v;
     decimals << c.FixedCosts << c.OperatingResult;
     const int places = decimals.Decimals();
-    const QString cell = rtl::AmountPattern(16, places, 'm');
     const QString sum = rtl::AmountPattern(20, places, 'n');
+    // The rows of the figures typed per product type repeat them as typed.
+    const std::array<double ProductSlot::*, RowCount> figures{
+        &ProductSlot::Revenue, &ProductSlot::FmType, &ProductSlot::FlType, &ProductSlot::SekFtType,
+        &ProductSlot::SekVtType};
     const auto valueRow = [&](const QString& label, int i) {
         QStringList row{label};
+        const bool typed = figures[i] && ProgrammeFigureTyped(p, figures[i]);
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
-            row.append(DeckungFmt(cell, k <= n ? value[k][i] : 0.0));
+            row.append(rtl::FigureText(k <= n ? value[k][i] : 0.0, typed, places, 'm', 16));
         row.append(DeckungFmt(sum, value[0][i]));
         t.rows.append(row);
     };
@@ -310,7 +318,8 @@ TotalContributionResult TotalContributionTable(const CostUnitProgramme& p,
     valueRow(QStringLiteral("     FL"), Fl);
     valueRow(QStringLiteral("     SEK/Ft"), SekFt);
     valueRow(QStringLiteral("     SEK/Vt"), SekVt);
-    valueRow(QStringLiteral("   var. Gemeinkosten ") + DeckungShare("%3.0f", c.VariableShare),
+    valueRow(QStringLiteral("   var. Gemeinkosten ") + DeckungShare("%3.0f", c.VariableShare) +
+                 QStringLiteral(" %"),
              VarOverheads);
     valueRow(QStringLiteral(" "), BeforeStock);
     valueRow(QStringLiteral("+ Mehrbestand "), Increase);

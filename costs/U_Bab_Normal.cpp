@@ -1,7 +1,6 @@
 // Normal costing: overheads charged at normal rates against the actual
 // overheads of the cost-centre sheet, per centre and for the whole scheme.
 #include "costs/U_Bab.h"
-#include "costs/U_KalkulationTexts.h"
 
 #include "rtl/Cents.h"
 #include "rtl/ExactDecimal.h"
@@ -61,10 +60,10 @@ QString NormalAmount(int width, int decimals, double value)
     return rtl::Format(rtl::AmountPattern(width, decimals), {value});
 }
 
-// A rate as typed (its own decimals, up to four), a worked-out one with two.
-QString NormalRate(int width, double rate)
+// A rate as typed, one the sheet worked out with two decimals.
+QString NormalRate(int width, double rate, bool typed)
 {
-    return kalkulation::RateText(rate).trimmed().rightJustified(width) + QStringLiteral(" %");
+    return OverheadRateText(rate, typed, width) + QStringLiteral(" %");
 }
 
 }  // namespace
@@ -159,10 +158,9 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
         for (int c = 0; c < 4; ++c)
             t.rows[r][c + 2] = NormalAmount(16, d, v[c]);
     };
-    auto rates = [&](int r, double m, double f, double vw, double vt) {
-        const double v[4] = {m, f, vw, vt};
+    auto rates = [&](int r, const std::array<double, 4>& v, const std::array<bool, 4>& typed) {
         for (int c = 0; c < 4; ++c)
-            t.rows[r][c + 2] = NormalRate(13, v[c]);
+            t.rows[r][c + 2] = NormalRate(13, v[c], typed[c]);
     };
 
     t.rows.append({NormalBlank(), NormalBlank(), QStringLiteral("  H A U P T "),
@@ -187,9 +185,9 @@ KostenGridTable ShowNormalCostSheet(const CostCentreSheet& s, const NormalCostin
     r = row("  HEKO Umsatz NORM");
     t.rows[r][4] = t.rows[r][5] = NormalAmount(16, d, n.NormalHekoSales);
     r = row(" Ist-Zuschläge");
-    rates(r, s.IstMGKZ, s.IstFGKZ, s.IstVwGKZ, s.IstVtGKZ);
+    rates(r, IstRates(s), s.IstRateTyped);
     r = row(" Normal-Zuschläge");
-    rates(r, n.NormalMGKZ, n.NormalFGKZ, n.NormalVwGKZ, n.NormalVtGKZ);
+    rates(r, {n.NormalMGKZ, n.NormalFGKZ, n.NormalVwGKZ, n.NormalVtGKZ}, {true, true, true, true});
     row(" Verrechnete Normal- ");
     r = row(" Gemeinkosten");
     total(r, n.NormalOverheads);
@@ -222,33 +220,31 @@ KostenGridTable ShowTotalCalculation(const CostCentreSheet& s, NormalCostingResu
                    QStringLiteral(" NORMALKOSTEN"), blank, QStringLiteral(" ABWEICHUNG")});
     const int d = NormalDecimals(s, n);
     auto amount = [d](double v) { return NormalAmount(18, d, NormalShownDeviation(v, d)); };
-    auto rate = [](double v) { return NormalRate(9, v); };
+    auto istRate = [&s](int i) { return NormalRate(9, IstRates(s)[i], s.IstRateTyped[i]); };
+    auto rate = [](double v) { return NormalRate(9, v, true); };
     const QString zero = d == 0 ? rtl::Format(QStringLiteral("%13d"), {0}) : amount(0);
     // A row without rates; deviation text as given.
     auto plain = [&](const char* label, double ist, double normal, const QString& dev) {
         t.rows.append({QString::fromUtf8(label), amount(ist), blank, amount(normal), blank, dev});
     };
-    auto withRate = [&](const char* label, double ist, double istRate, double normal,
+    auto withRate = [&](const char* label, double ist, int istIndex, double normal,
                         double normalRate, double dev) {
-        t.rows.append({QString::fromUtf8(label), amount(ist), rate(istRate), amount(normal),
+        t.rows.append({QString::fromUtf8(label), amount(ist), istRate(istIndex), amount(normal),
                        rate(normalRate), amount(dev)});
     };
     plain(" Fertigungsmaterial", s.FM, s.FM, zero);
-    withRate(" + Materialgemeinkosten", s.SumMaterial, s.IstMGKZ, n.NormalMGK, n.NormalMGKZ,
-             n.DevMGK);
+    withRate(" + Materialgemeinkosten", s.SumMaterial, 0, n.NormalMGK, n.NormalMGKZ, n.DevMGK);
     plain(" + Fertigungslöhne", s.FL, s.FL, zero);
-    withRate(" + Fertigungsgemeinkosten", s.SumFertigung, s.IstFGKZ, n.NormalFGK, n.NormalFGKZ,
-             n.DevFGK);
+    withRate(" + Fertigungsgemeinkosten", s.SumFertigung, 1, n.NormalFGK, n.NormalFGKZ, n.DevFGK);
     plain(" + Sondereinzelkost. Fert.", s.SekFt, s.SekFt, blank);
     plain(" = HEKO der PRODUKTION ", s.HekoProduction, n.NormalHekoProduction,
           amount(n.DevHekoProduction));
     plain(" + Bestandsminderungen ", s.StockDecrease, s.StockDecrease, blank);
     plain(" - Bestandserhöhungen", s.StockIncrease, s.StockIncrease, blank);
     plain(" = HEKO des UMSATZES  ", s.HekoSales, n.NormalHekoSales, amount(n.DevHekoSales));
-    withRate(" + Verwaltungsgemeinkosten", s.SumVerwaltung, s.IstVwGKZ, n.NormalVwGK, n.NormalVwGKZ,
+    withRate(" + Verwaltungsgemeinkosten", s.SumVerwaltung, 2, n.NormalVwGK, n.NormalVwGKZ,
              n.DevVwGK);
-    withRate(" + Vertriebsgemeinkosten ", s.SumVertrieb, s.IstVtGKZ, n.NormalVtGK, n.NormalVtGKZ,
-             n.DevVtGK);
+    withRate(" + Vertriebsgemeinkosten ", s.SumVertrieb, 3, n.NormalVtGK, n.NormalVtGKZ, n.DevVtGK);
     plain(" + Sondereinzelkost. Vertr.", s.SekVt, s.SekVt, blank);
     plain(" = SEKO des UMSATZES", s.CostPrice, n.NormalCostPrice, amount(n.DevCostPrice));
     const bool over = IsOverAbsorption(n.DevCostPrice);

@@ -20,13 +20,11 @@ QString KtrFmt(const char* pattern, double value)
     return rtl::Format(QString::fromLatin1(pattern), {value});
 }
 
-// A surcharge rate as typed: 12,125 % stays 12,125 (its amount is 12,125 %
-// of the base), a rate of two decimals or a computed one shows two.
-// A rate as its field shows it: as typed, or up to four decimals of the
-// rate the sheet works out.
-QString KtrRate(double rate)
+// Rate i of the programme: as typed (12,125 % stays 12,125, its amount is
+// 12,125 % of the base), one the sheet worked out with two decimals.
+QString KtrRate(const CostUnitProgramme& p, int i)
 {
-    return rtl::TypedFigureText(rate, 2, 'n').rightJustified(7);
+    return OverheadRateText(ProgrammeRates(p)[i], !p.RateWorkedOut[i], 7);
 }
 
 QString KtrInt(const char* pattern, std::int64_t value)
@@ -434,13 +432,12 @@ BabSheet ProgrammeRateStrip(const CostUnitProgramme& p)
     sheet.items.append(
         {BabSheetItem::Kind::Text, QStringLiteral("GEMEINKOSTENZUSCHLAGSSÄTZE in %:"), -10, 2});
     const char* names[] = {"MGKZ", "FGKZ", "VwGKZ", "VtGKZ"};
-    const double rates[] = {p.MGKZ, p.FGKZ, p.VwGKZ, p.VtGKZ};
     const double xs[] = {-2, 1, 4, 7};
     for (int i = 0; i < 4; ++i) {
         sheet.items.append(
             {BabSheetItem::Kind::RightIn, QString::fromLatin1(names[i]), xs[i], 2, 3});
-        // Each rate as typed (as the table rows name it), not cut to cents.
-        sheet.items.append({BabSheetItem::Kind::RightIn, KtrRate(rates[i]), xs[i], 1, 3});
+        // Each rate as the table rows name it.
+        sheet.items.append({BabSheetItem::Kind::RightIn, KtrRate(p, i), xs[i], 1, 3});
     }
     return sheet;
 }
@@ -493,6 +490,13 @@ QString DeletedProductsLine(const CostUnitProgramme& p)
 
 // --- output tables --------------------------------------------------------------------
 
+bool ProgrammeFigureTyped(const CostUnitProgramme& p, double ProductSlot::*figure)
+{
+    const auto costs = KtrDirectCosts(p.PerUnitMode);
+    return figure == KtrPriceField(p.PerUnitMode) ||
+           std::find(costs.begin(), costs.end(), figure) != costs.end();
+}
+
 UnitCostResult UnitCostTable(CostUnitProgramme& p)
 {
     UnitCostResult result;
@@ -524,13 +528,13 @@ UnitCostResult UnitCostTable(CostUnitProgramme& p)
     const QString pct = QStringLiteral(" %");
     const std::pair<QString, double ProductSlot::*> rows[] = {
         {QStringLiteral(" FM je Stück"), &ProductSlot::FmUnit},
-        {QStringLiteral("+ MGK ") + KtrRate(p.MGKZ) + pct, &ProductSlot::MgkUnit},
+        {QStringLiteral("+ MGK ") + KtrRate(p, 0) + pct, &ProductSlot::MgkUnit},
         {QStringLiteral("+ FL je Stück "), &ProductSlot::FlUnit},
-        {QStringLiteral("+ FGK ") + KtrRate(p.FGKZ) + pct, &ProductSlot::FgkUnit},
+        {QStringLiteral("+ FGK ") + KtrRate(p, 1) + pct, &ProductSlot::FgkUnit},
         {QStringLiteral("+ SEK/Ft je Stück "), &ProductSlot::SekFtUnit},
         {QStringLiteral("= HEKO je Stück  "), &ProductSlot::HekoUnit},
-        {QStringLiteral("+ VwGK ") + KtrRate(p.VwGKZ) + pct, &ProductSlot::VwgkUnit},
-        {QStringLiteral("+ VtGK ") + KtrRate(p.VtGKZ) + pct, &ProductSlot::VtgkUnit},
+        {QStringLiteral("+ VwGK ") + KtrRate(p, 2) + pct, &ProductSlot::VwgkUnit},
+        {QStringLiteral("+ VtGK ") + KtrRate(p, 3) + pct, &ProductSlot::VtgkUnit},
         {QStringLiteral("+ SEK/Vt je Stück "), &ProductSlot::SekVtUnit},
         {QStringLiteral("= SEKO je Stück "), &ProductSlot::SekoUnit},
         {QStringLiteral(" Stückpreis"), &ProductSlot::UnitPrice},
@@ -539,8 +543,9 @@ UnitCostResult UnitCostTable(CostUnitProgramme& p)
     const int count = p.PricesGiven ? 12 : 10;
     for (int i = 0; i < count; ++i) {
         QStringList cells{rows[i].first};
+        const bool typed = ProgrammeFigureTyped(p, rows[i].second);
         for (int k = 1; k <= CostUnitMaxProducts; ++k)
-            cells.append(KtrFmt("%16.2m", p.Slot(k).*rows[i].second));
+            cells.append(rtl::FigureText(p.Slot(k).*rows[i].second, typed, 2, 'm', 16));
         t.rows.append(cells);
     }
     return result;
@@ -574,16 +579,16 @@ KostenGridTable PeriodCostTable(CostUnitProgramme& p)
     const QString pct = QStringLiteral(" %");
     const std::pair<QString, double ProductSlot::*> rows[] = {
         {QStringLiteral(" FM"), &ProductSlot::FmType},
-        {QStringLiteral("+ MGK ") + KtrRate(p.MGKZ) + pct, &ProductSlot::Mgk},
+        {QStringLiteral("+ MGK ") + KtrRate(p, 0) + pct, &ProductSlot::Mgk},
         {QStringLiteral("+ FL"), &ProductSlot::FlType},
-        {QStringLiteral("+ FGK ") + KtrRate(p.FGKZ) + pct, &ProductSlot::Fgk},
+        {QStringLiteral("+ FGK ") + KtrRate(p, 1) + pct, &ProductSlot::Fgk},
         {QStringLiteral("+ SEK/Ft "), &ProductSlot::SekFtType},
         {QStringLiteral("= HEKO Produktion "), &ProductSlot::HekoProduction},
         {QStringLiteral("+ Minderbestand "), &ProductSlot::StockDecrease},
         {QStringLiteral("- Mehrbestand "), &ProductSlot::StockIncrease},
         {QStringLiteral("= HEKO Umsatz "), &ProductSlot::HekoSales},
-        {QStringLiteral("+ VwGK ") + KtrRate(p.VwGKZ) + pct, &ProductSlot::Vwgk},
-        {QStringLiteral("+ VtGK ") + KtrRate(p.VtGKZ) + pct, &ProductSlot::Vtgk},
+        {QStringLiteral("+ VwGK ") + KtrRate(p, 2) + pct, &ProductSlot::Vwgk},
+        {QStringLiteral("+ VtGK ") + KtrRate(p, 3) + pct, &ProductSlot::Vtgk},
         {QStringLiteral("+ SEK/Vt "), &ProductSlot::SekVtType},
         {QStringLiteral("= SEKO Umsatz "), &ProductSlot::SekoSales},
         {QStringLiteral(" Umsatzerlöse"), &ProductSlot::Revenue},
@@ -613,12 +618,13 @@ KostenGridTable PeriodCostTable(CostUnitProgramme& p)
         for (int k = 1; k <= n; ++k)
             decimals << p.Slot(k).*rows[i].second;
     }
-    const QString cell = rtl::AmountPattern(16, decimals.Decimals(), 'm');
     const QString sum = rtl::AmountPattern(20, decimals.Decimals(), 'm');
     for (int i = 0; i < count; ++i) {
         QStringList cells{rows[i].first};
+        const bool typed = ProgrammeFigureTyped(p, rows[i].second);
         for (int k = 1; k <= n; ++k)
-            cells.append(rtl::Format(cell, {p.Slot(k).*rows[i].second}));
+            cells.append(
+                rtl::FigureText(p.Slot(k).*rows[i].second, typed, decimals.Decimals(), 'm', 16));
         t.rows.append(cells << rtl::Format(sum, {totals[i]}));
     }
     return t;

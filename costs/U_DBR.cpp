@@ -34,6 +34,12 @@ double DbrExact(double v)
     return rtl::AsShown(v, 9);
 }
 
+// What a margin leaves after the fixed costs, as the typed figures give it.
+double DbrProfit(const DbrState& s, double margin)
+{
+    return DbrExact(margin - s.FixedCost);
+}
+
 // A loss is a loss by its cents, not by binary noise below them.
 bool DbrIsLoss(double result)
 {
@@ -392,7 +398,7 @@ bool TakeDbrFixedCost(DbrState& s, bool accepted, const QString& text)
     const bool taken = accepted && rtl::TryStrToFloat(text, v);
     if (taken)
         s.FixedCost = v;
-    s.Profit = s.TotalMargin - s.FixedCost;
+    s.Profit = DbrProfit(s, s.TotalMargin);
     return taken;
 }
 
@@ -490,7 +496,7 @@ KostenGridTable DbrContributionTable(const DbrState& s)
     const QString pattern =
         rtl::MoneyDecimals(money) == 0 ? QStringLiteral("%14.0m") : QStringLiteral("%14.2m");
     const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
-    const double profit = s.TotalMargin - s.FixedCost;
+    const double profit = DbrProfit(s, s.TotalMargin);
     perSlot(
         DbrText("  Umsatz "), [&](const DbrProduct& p, int) { return amount(p.Revenue); },
         amount(s.TotalRevenue));
@@ -500,7 +506,8 @@ KostenGridTable DbrContributionTable(const DbrState& s)
     perSlot(
         DbrText("= Deckungsbeitrag  (DB)"),
         [&](const DbrProduct& p, int) { return amount(p.Margin); }, amount(s.TotalMargin));
-    blanks(blank, amount(s.FixedCost));
+    // The fixed costs as typed, with the table's decimals at least.
+    blanks(blank, rtl::TypedFigureText(s.FixedCost, rtl::MoneyDecimals(money), 'm', 14));
     t.rows.last()[5] = DbrText("-Fixkosten");
     blanks(blank, amount(profit));
     t.rows.last()[5] = DbrIsLoss(profit) ? DbrText("= Verlust") : DbrText(" = Gewinn");
@@ -572,9 +579,10 @@ KostenGridTable DbrResultComparisonTable(const DbrState& s)
     line(" DECKUNGSBEITRAG", s.TotalMargin, s.AbsPlan.ActualMarginTotal,
          s.RelPlan.ActualMarginTotal);
     if (s.FixedCost > 0) {
-        line(" FIXKOSTEN", s.FixedCost, s.FixedCost, s.FixedCost);
-        line(" GEWINN/VERLUST", s.TotalMargin - s.FixedCost,
-             s.AbsPlan.ActualMarginTotal - s.FixedCost, s.RelPlan.ActualMarginTotal - s.FixedCost);
+        const QString fixed = rtl::TypedFigureText(s.FixedCost, 2, 'm', 20);
+        t.rows.append({DbrText(" FIXKOSTEN"), fixed, fixed, fixed});
+        line(" GEWINN/VERLUST", DbrProfit(s, s.TotalMargin),
+             DbrProfit(s, s.AbsPlan.ActualMarginTotal), DbrProfit(s, s.RelPlan.ActualMarginTotal));
     }
     return t;
 }

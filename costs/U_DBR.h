@@ -111,7 +111,7 @@ KostenGridTable DbrEntryFrame(const DbrState& s, const QString& currencyParen);
 // Cells 0..4 of product i (1-based) in grid row i + 1.
 QStringList DbrEntryRow(const DbrState& s, int i);
 // The same cells for the product list (read-only): prices and costs as
-// money with thousands points, as typed up to four decimals. Read back,
+// money with thousands points, as typed. Read back,
 // such a cell keeps the figure it shows.
 QStringList DbrListRow(const DbrState& s, int i);
 // A cell of the entry grid (column, row).

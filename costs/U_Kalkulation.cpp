@@ -2,6 +2,7 @@
 
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 
@@ -9,10 +10,11 @@ namespace {
 
 // The scheme is worked out exactly; the table rounds each figure once, so
 // a rate's amount is that rate of its base and a round trip comes back.
-TradeResult TradeStart(const TradeInputs& in)
+TradeResult TradeStart(const TradeInputs& in, double TradeInputs::*workedOut)
 {
     TradeResult r;
     r.scheme.in = in;
+    r.scheme.workedOut = workedOut;
     return r;
 }
 
@@ -77,7 +79,7 @@ bool TradeCostPriceBack(TradeResult& r)
 
 TradeResult TradeForward(const TradeInputs& in)
 {
-    TradeResult r = TradeStart(in);
+    TradeResult r = TradeStart(in, &TradeInputs::LVPB);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
     s.H = s.BP * in.HK / 100;
@@ -102,7 +104,7 @@ TradeResult TradeForward(const TradeInputs& in)
 
 TradeResult TradeBackward(const TradeInputs& in)
 {
-    TradeResult r = TradeStart(in);
+    TradeResult r = TradeStart(in, &TradeInputs::LEP);
     TradeScheme& s = r.scheme;
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
         return r;
@@ -127,7 +129,7 @@ TradeResult TradeBackward(const TradeInputs& in)
 
 TradeResult TradeMixedProfit(const TradeInputs& in)
 {
-    TradeResult r = TradeStart(in);
+    TradeResult r = TradeStart(in, &TradeInputs::GW);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
     s.H = s.BP * in.HK / 100;
@@ -147,7 +149,7 @@ TradeResult TradeMixedProfit(const TradeInputs& in)
 
 TradeResult TradeMixedOverheads(const TradeInputs& in)
 {
-    TradeResult r = TradeStart(in);
+    TradeResult r = TradeStart(in, &TradeInputs::HK);
     TradeScheme& s = r.scheme;
     TradePurchaseSide(s);
     if (!TradeSellingSideBack(r) || !TradeCostPriceBack(r))
@@ -174,38 +176,44 @@ KostenGridTable TradeTable(const TradeScheme& s)
                    kalkulation::Text(" % "), kalkulation::Text(" Betrag ")});
     // Zeros decided on the value the typed figures give, not on noise.
     const double scale = TradeSchemeScale(s);
-    auto row = [&](const char* label, bool withPct, double pct, double amount) {
+    // A typed rate or amount reads as typed, one worked out with two decimals.
+    const auto typed = [&s](double TradeInputs::*input) { return input && input != s.workedOut; };
+    using In = double TradeInputs::*;
+    auto row = [&](const char* label, In rate, In amountTyped, double amount) {
         if (kalkulation::ZeroAmount(amount, scale))
             amount = 0;
-        const QString pctText = withPct ? kalkulation::RateText(pct) : QString();
+        const QString pctText =
+            rate ? rtl::FigureText(s.in.*rate, typed(rate), 2, 'n', 12) : QString();
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), pctText,
-                       rtl::Format(QStringLiteral("%12.2m"), {amount})});
+                       rtl::FigureText(amount, typed(amountTyped), 2, 'm', 12)});
     };
     // A line only for a percentage, or else an amount, other than 0.
-    auto line = [&](const char* label, bool withPct, double pct, double amount) {
-        if (withPct ? pct != 0 : !kalkulation::ZeroAmount(amount, scale))
-            row(label, withPct, pct, amount);
+    auto line = [&](const char* label, In rate, In amountTyped, double amount) {
+        if (rate ? s.in.*rate != 0 : !kalkulation::ZeroAmount(amount, scale))
+            row(label, rate, amountTyped, amount);
     };
     const TradeInputs& in = s.in;
-    row("Listeneinkaufspreis, netto", false, 0, in.LEP);
-    line("- Lieferrabatt", true, in.ER, s.R);
-    line("= Zieleinkaufspreis", false, 0, s.ZEP);
-    line("- Lieferskonto", true, in.ES, s.S);
-    line("= Bareinkaufspreis", false, 0, s.BEP);
-    line("+ Bezugskosten", false, 0, in.BK);
-    line("= Bezugspreis (Einstandspreis)", false, 0, s.BP);
-    line("+ Handlungskosten (Geschäftskosten)", true, in.HK, s.H);
-    line("= Selbstkostenpreis", false, 0, s.SK);
-    line("+ Gewinn", true, in.GW, s.G);
-    line("= Barverkaufspreis", false, 0, s.BVP);
-    line("+ Kundenskonto", true, in.VS, s.KS);
-    line("+ Vertreterprovision", true, in.VP, s.P);
-    line("= Zielverkaufspreis", false, 0, s.ZVP);
-    line("+ Kundenrabatt", true, in.VR, s.KR);
-    line("= Listenverkaufspreis, netto", false, 0, s.LVPN);
+    row("Listeneinkaufspreis, netto", nullptr, &TradeInputs::LEP, in.LEP);
+    line("- Lieferrabatt", &TradeInputs::ER, nullptr, s.R);
+    line("= Zieleinkaufspreis", nullptr, nullptr, s.ZEP);
+    line("- Lieferskonto", &TradeInputs::ES, nullptr, s.S);
+    line("= Bareinkaufspreis", nullptr, nullptr, s.BEP);
+    line("+ Bezugskosten", nullptr, &TradeInputs::BK, in.BK);
+    line("= Bezugspreis (Einstandspreis)", nullptr, nullptr, s.BP);
+    line("+ Handlungskosten (Geschäftskosten)", &TradeInputs::HK, nullptr, s.H);
+    line("= Selbstkostenpreis", nullptr, nullptr, s.SK);
+    line("+ Gewinn", &TradeInputs::GW, nullptr, s.G);
+    line("= Barverkaufspreis", nullptr, nullptr, s.BVP);
+    line("+ Kundenskonto", &TradeInputs::VS, nullptr, s.KS);
+    line("+ Vertreterprovision", &TradeInputs::VP, nullptr, s.P);
+    line("= Zielverkaufspreis", nullptr, nullptr, s.ZVP);
+    line("+ Kundenrabatt", &TradeInputs::VR, nullptr, s.KR);
+    // Without tax the net list price is the gross one, typed where it was.
+    line("= Listenverkaufspreis, netto", nullptr, in.UST == 0 ? &TradeInputs::LVPB : nullptr,
+         s.LVPN);
     if (in.UST != 0) {
-        row("+ Umsatzsteuer", true, in.UST, s.U);
-        row("= Listenverkaufspreis, brutto", false, 0, in.LVPB);
+        row("+ Umsatzsteuer", &TradeInputs::UST, nullptr, s.U);
+        row("= Listenverkaufspreis, brutto", nullptr, &TradeInputs::LVPB, in.LVPB);
     }
     return t;
 }

@@ -25,6 +25,8 @@ struct TradeInputs {
 // The scheme: the inputs (with what a direction computes) and the amounts.
 struct TradeScheme {
     TradeInputs in;
+    // The input the direction worked out (the others are typed).
+    double TradeInputs::*workedOut = nullptr;
     double R = 0, ZEP = 0, S = 0, BEP = 0, BP = 0, H = 0, SK = 0, G = 0, BVP = 0;
     double KS = 0, P = 0, ZVP = 0, KR = 0, LVPN = 0, U = 0;
 };
@@ -72,6 +74,8 @@ struct IndustryInputs {
 
 struct IndustryScheme {
     IndustryInputs in;  // with what a direction computes
+    // The input the direction worked out (the others are typed).
+    double IndustryInputs::*workedOut = nullptr;
     double MGKA = 0, MK = 0, MK1 = 0, MK2 = 0, FGKA1 = 0, FGKA2 = 0, FK = 0, HK = 0;
     double VWA = 0, VTA = 0, SK = 0, G = 0, BVP = 0, P = 0, S = 0, ZVP = 0, R = 0;
 };

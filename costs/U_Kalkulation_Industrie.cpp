@@ -3,6 +3,7 @@
 
 #include "costs/U_KalkulationTexts.h"
 #include "rtl/Format.h"
+#include "rtl/TypedFigure.h"
 
 #include <cmath>
 
@@ -10,10 +11,11 @@ namespace {
 
 // The scheme is worked out exactly; the table rounds each figure once, so
 // a rate's amount is that rate of its base and a round trip comes back.
-IndustryResult IndustryStart(const IndustryInputs& in)
+IndustryResult IndustryStart(const IndustryInputs& in, double IndustryInputs::*workedOut)
 {
     IndustryResult r;
     r.scheme.in = in;
+    r.scheme.workedOut = workedOut;
     r.scheme.MK1 = IndustryMachineCosts(in.M1, in.mk1Rate, in.H1, in.MIN1);
     r.scheme.MK2 = IndustryMachineCosts(in.M2, in.mk2Rate, in.H2, in.MIN2);
     return r;
@@ -133,7 +135,7 @@ IndustryCentre IndustryCentreOf(IndustryScheme& s, int centre)
 // from what is left.
 IndustryResult IndustryMixedWages(const IndustryInputs& in, int sought)
 {
-    IndustryResult r = IndustryStart(in);
+    IndustryResult r = IndustryStart(in, sought == 1 ? &IndustryInputs::FL1 : &IndustryInputs::FL2);
     IndustryScheme& s = r.scheme;
     if (!IndustryDownToHK(r))
         return r;
@@ -172,7 +174,7 @@ double IndustryMachineCosts(double m, bool rate, quint16 hours, quint16 minutes)
 
 IndustryResult IndustryForward(const IndustryInputs& in)
 {
-    IndustryResult r = IndustryStart(in);
+    IndustryResult r = IndustryStart(in, &IndustryInputs::LVP);
     IndustryScheme& s = r.scheme;
     IndustryCostsUp(s);
     s.G = in.GZ * s.SK / 100;
@@ -194,7 +196,7 @@ namespace {
 
 IndustryResult IndustryBackwardScheme(const IndustryInputs& in)
 {
-    IndustryResult r = IndustryStart(in);
+    IndustryResult r = IndustryStart(in, &IndustryInputs::FM);
     IndustryScheme& s = r.scheme;
     if (!IndustryDownToHK(r))
         return r;
@@ -238,7 +240,7 @@ IndustryResult IndustryMixedWagesII(const IndustryInputs& in)
 
 IndustryResult IndustryMixedProfit(const IndustryInputs& in)
 {
-    IndustryResult r = IndustryStart(in);
+    IndustryResult r = IndustryStart(in, &IndustryInputs::GZ);
     IndustryScheme& s = r.scheme;
     IndustryCostsUp(s);
     if (!IndustryPriceDown(r))
@@ -266,55 +268,61 @@ KostenGridTable IndustryTable(const IndustryScheme& s)
     t.rows.append({kalkulation::Text("Nr"), kalkulation::Text("Bezeichnung"),
                    kalkulation::Text(" % "), kalkulation::Text("  EURO "),
                    kalkulation::Text("Zwischen-/Endsumme")});
-    enum Pct { NoPct, WithPct };
+    // A typed rate or amount reads as typed, one worked out with two decimals.
+    using In = double IndustryInputs::*;
+    const auto typed = [&s](In input) { return input && input != s.workedOut; };
     enum Sum { NoSum, WithSum };
-    auto row = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
+    auto row = [&](const char* label, In rate, In amountTyped, double amount, Sum withSum) {
         if (kalkulation::ZeroAmount(amount, scale))
             amount = 0;
-        const QString money = rtl::Format(QStringLiteral("%12.2m"), {amount});
+        const QString money = rtl::FigureText(amount, typed(amountTyped), 2, 'm', 12);
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label),
-                       withPct == WithPct ? kalkulation::RateText(pct) : QString(), money,
-                       withSum == WithSum ? money : QString()});
+                       rate ? rtl::FigureText(s.in.*rate, typed(rate), 2, 'n', 12) : QString(),
+                       money, withSum == WithSum ? money : QString()});
     };
     // A line only for an amount other than 0.
-    auto line = [&](const char* label, Pct withPct, double pct, double amount, Sum withSum) {
+    auto line = [&](const char* label, In rate, In amountTyped, double amount, Sum withSum) {
         if (!kalkulation::ZeroAmount(amount, scale))
-            row(label, withPct, pct, amount, withSum);
+            row(label, rate, amountTyped, amount, withSum);
     };
+    // An overhead given in % or as an amount.
+    const auto rateOf = [](In input, bool percent) { return percent ? input : nullptr; };
+    const auto amountOf = [](In input, bool percent) { return percent ? nullptr : input; };
     auto title = [&](const char* label) {
         t.rows.append({rtl::IntToStr(t.rowCount()), kalkulation::Text(label), QString(), QString(),
                        QString()});
     };
     const IndustryInputs& in = s.in;
-    line("Fertigungsmaterial", NoPct, 0, in.FM, NoSum);
+    using I = IndustryInputs;
+    line("Fertigungsmaterial", nullptr, &I::FM, in.FM, NoSum);
     if (!kalkulation::ZeroAmount(s.MGKA, scale)) {
-        row("+ Materialkosten in % oder in EURO", in.mgkPercent ? WithPct : NoPct, in.MGK, s.MGKA,
-            NoSum);
-        row("= Materialkosten", NoPct, 0, s.MK, WithSum);
+        row("+ Materialkosten in % oder in EURO", rateOf(&I::MGK, in.mgkPercent),
+            amountOf(&I::MGK, in.mgkPercent), s.MGKA, NoSum);
+        row("= Materialkosten", nullptr, nullptr, s.MK, WithSum);
     }
     title("Fertigung I");
-    line("Fertigungslöhne", NoPct, 0, in.FL1, NoSum);
-    line("+  maschinenabhängige Gemeinkosten", NoPct, 0, s.MK1, NoSum);
-    line("+ Restgemeinkosten in % oder in EURO", in.fgk1Percent ? WithPct : NoPct, in.FGK1, s.FGKA1,
-         NoSum);
+    line("Fertigungslöhne", nullptr, &I::FL1, in.FL1, NoSum);
+    line("+  maschinenabhängige Gemeinkosten", nullptr, amountOf(&I::M1, in.mk1Rate), s.MK1, NoSum);
+    line("+ Restgemeinkosten in % oder in EURO", rateOf(&I::FGK1, in.fgk1Percent),
+         amountOf(&I::FGK1, in.fgk1Percent), s.FGKA1, NoSum);
     title("Fertigung II");
-    line("Fertigungslöhne", NoPct, 0, in.FL2, NoSum);
-    line("+ maschinenabhängige Gemeinkosten", NoPct, 0, s.MK2, NoSum);
-    line("+ Restgemeinkosten in % oder in EURO", in.fgk2Percent ? WithPct : NoPct, in.FGK2, s.FGKA2,
-         NoSum);
-    line("+ Sondereinzelkosten der Fertigung", NoPct, 0, in.SKF, NoSum);
-    line("= Fertigungskosten ", NoPct, 0, s.FK, WithSum);
-    line("Herstellkosten ", NoPct, 0, s.HK, WithSum);
-    line("+ Verwaltungsgemeinkosten  in %", WithPct, in.VWGK, s.VWA, NoSum);
-    line("+ Vertriebskosten in % ", WithPct, in.VTGK, s.VTA, NoSum);
-    line("+ Sondereinzelkosten des Vertriebs", NoPct, 0, in.SKV, NoSum);
-    line("= Selbstkosten ", NoPct, 0, s.SK, WithSum);
-    line("+ Gewinnzuschlag in % ", WithPct, in.GZ, s.G, NoSum);
-    line("=Barverkaufspreis", NoPct, 0, s.BVP, WithSum);
-    line("+ Vertreterprovision in % ", WithPct, in.VP, s.P, NoSum);
-    line("+ Kundenskonto in % ", WithPct, in.KSP, s.S, NoSum);
-    line("= Zielverkaufspreis ", NoPct, 0, s.ZVP, WithSum);
-    line("+ Kundenrabatt in % ", WithPct, in.KRP, s.R, NoSum);
-    line("Listenverkaufspreis ", NoPct, 0, in.LVP, WithSum);
+    line("Fertigungslöhne", nullptr, &I::FL2, in.FL2, NoSum);
+    line("+ maschinenabhängige Gemeinkosten", nullptr, amountOf(&I::M2, in.mk2Rate), s.MK2, NoSum);
+    line("+ Restgemeinkosten in % oder in EURO", rateOf(&I::FGK2, in.fgk2Percent),
+         amountOf(&I::FGK2, in.fgk2Percent), s.FGKA2, NoSum);
+    line("+ Sondereinzelkosten der Fertigung", nullptr, &I::SKF, in.SKF, NoSum);
+    line("= Fertigungskosten ", nullptr, nullptr, s.FK, WithSum);
+    line("Herstellkosten ", nullptr, nullptr, s.HK, WithSum);
+    line("+ Verwaltungsgemeinkosten  in %", &I::VWGK, nullptr, s.VWA, NoSum);
+    line("+ Vertriebskosten in % ", &I::VTGK, nullptr, s.VTA, NoSum);
+    line("+ Sondereinzelkosten des Vertriebs", nullptr, &I::SKV, in.SKV, NoSum);
+    line("= Selbstkosten ", nullptr, nullptr, s.SK, WithSum);
+    line("+ Gewinnzuschlag in % ", &I::GZ, nullptr, s.G, NoSum);
+    line("=Barverkaufspreis", nullptr, nullptr, s.BVP, WithSum);
+    line("+ Vertreterprovision in % ", &I::VP, nullptr, s.P, NoSum);
+    line("+ Kundenskonto in % ", &I::KSP, nullptr, s.S, NoSum);
+    line("= Zielverkaufspreis ", nullptr, nullptr, s.ZVP, WithSum);
+    line("+ Kundenrabatt in % ", &I::KRP, nullptr, s.R, NoSum);
+    line("Listenverkaufspreis ", nullptr, &I::LVP, in.LVP, WithSum);
     return t;
 }

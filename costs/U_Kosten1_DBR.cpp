@@ -381,7 +381,8 @@ void TFormKosten::dbrEntryDone()
     dbrBeforeEntry_.reset();
     RadioGroupDBR->SetItemIndex(-1);
     RadioGroupDBR->Show();
-    SetGridReadOnly();
+    // The products as the case holds them, as the list shows them later.
+    ShowDbrProductList();
 }
 
 void TFormKosten::BitBtnDBRAusClick()
@@ -565,6 +566,8 @@ void TFormKosten::RadioGroupDBRClick()
             break;
         case 1:
             PanelDruckDBR->Show();
+            // Behind the question the products read as in the list.
+            ShowDbrProductList();
             ShowContributionResult();
             break;
         case 2:

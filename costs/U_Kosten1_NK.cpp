@@ -33,6 +33,12 @@ QStringList NormalCostMemo()
             QStringLiteral("        im Rahmen von BAB und Gesamtkalkulation")};
 }
 
+// Ist rate i as its field offers it.
+QString NormalIstFieldText(const CostCentreSheet& s, int i)
+{
+    return OverheadRateFieldText(IstRates(s)[i], s.IstRateTyped[i]).rightJustified(9);
+}
+
 }  // namespace
 
 void TFormKosten::buildNormalCostPanel()
@@ -126,10 +132,9 @@ void TFormKosten::showNormalCostStart()
     Memo->SetLines(NormalCostMemo());
     const CostCentreSheet& bab = NkVoll().Bab;
     if (bab.CostCentreSheetDone) {
-        const double rates[] = {bab.IstMGKZ, bab.IstFGKZ, bab.IstVwGKZ, bab.IstVtGKZ};
         const QList<TEdit*> ist = normalRateEdits().mid(0, 4);
         for (int i = 0; i < 4; ++i)
-            ist[i]->SetText(rtl::Format(QStringLiteral("%9.2f"), {rates[i]}));
+            ist[i]->SetText(NormalIstFieldText(bab, i));
         PanelNormalAus->Hide();
         PanelNormalEin->Show();
         PanelNK->SetHeight(PanelNormalEin->Height() + PanelVollTitel->Height() + 52);
@@ -164,7 +169,8 @@ void TFormKosten::BitBtnNormal1Click()
         }
     }
     // An Ist rate left as the sheet filled it in keeps the sheet's exact
-    // rate (its field shows it rounded), so that no later use changes it.
+    // rate (its field shows it rounded), so that no later use changes it,
+    // and stays a worked-out rate; one typed over it reads as typed.
     CostCentreSheet& held = NkVoll().Bab;
     double* const heldIst[] = {&held.IstMGKZ, &held.IstFGKZ, &held.IstVwGKZ, &held.IstVtGKZ};
     double exactIst[4];
@@ -174,15 +180,18 @@ void TFormKosten::BitBtnNormal1Click()
         const int i = int(texts.size());
         if (i < 4) {
             exactIst[i] = *heldIst[i];
-            asFilled[i] = e->Text() == rtl::Format(QStringLiteral("%9.2f"), {exactIst[i]});
+            asFilled[i] = e->Text() == NormalIstFieldText(held, i);
         }
         texts.append(e->Text());
     }
     if (!ReadNormalRates(held, NkVoll().Normal, texts))
         return;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         if (asFilled[i])
             *heldIst[i] = exactIst[i];
+        else
+            held.IstRateTyped[i] = true;
+    }
     {
         // Worked out on a copy: a refusal leaves the results as they were.
         const CostCentreSheet& bab = NkVoll().Bab;

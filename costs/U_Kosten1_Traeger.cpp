@@ -27,11 +27,17 @@ CostUnitProgramme& Programme()
     return Kosten.KostenVoll.Programme;
 }
 
-// A surcharge rate in its field: as typed, or as the sheet works it out,
-// up to four decimals; the field's own text keeps the exact rate.
-QString CostUnitRateText(double rate)
+// Rate i of the programme in its field: as typed, or as the sheet worked
+// it out with two decimals; a text left as filled in keeps the exact rate.
+QString CostUnitRateText(const CostUnitProgramme& p, int i)
 {
-    return rtl::TypedFigureText(rate, 2, 'f');
+    return OverheadRateFieldText(ProgrammeRates(p)[i], !p.RateWorkedOut[i]);
+}
+
+// Ist rate i of the sheet in the same field.
+QString SheetRateText(const CostCentreSheet& s, int i)
+{
+    return OverheadRateFieldText(IstRates(s)[i], s.IstRateTyped[i]);
 }
 
 constexpr TGridOptions kKtrGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
@@ -488,12 +494,9 @@ void TFormKosten::reopenRateEntry()
 {
     // The rates in use, as held, offered for a change: typing replaces them.
     const CostUnitProgramme& p = Programme();
-    const std::pair<TEdit*, double> held[] = {{EdittraegerEin1, p.MGKZ},
-                                              {EdittraegerEin2, p.FGKZ},
-                                              {EdittraegerEin3, p.VwGKZ},
-                                              {EdittraegerEin4, p.VtGKZ}};
-    for (const auto& [edit, rate] : held)
-        edit->SetText(CostUnitRateText(rate));
+    TEdit* const fields[] = {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4};
+    for (int i = 0; i < 4; ++i)
+        fields[i]->SetText(CostUnitRateText(p, i));
     EdittraegerEin1->SetFocus();
 }
 
@@ -638,7 +641,8 @@ void TFormKosten::costUnitEntryDone()
         refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
         return;
     }
-    SetGridReadOnly();
+    // The figures as the case holds them, as every later showing reads them.
+    ShowProductGrid(false);
     BitBtnDatenEin->Hide();
     lockProgrammeCount(false);
     RadioGroupTraegerAendern->SetItemIndex(-1);
@@ -680,9 +684,10 @@ void TFormKosten::BitBtnZuschlagClick()
                                                 {EdittraegerEin3, &p.VwGKZ},
                                                 {EdittraegerEin4, &p.VtGKZ}};
     const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
-    const double sheet[] = {bab.IstMGKZ, bab.IstFGKZ, bab.IstVwGKZ, bab.IstVtGKZ};
+    const std::array<double, 4> sheet = IstRates(bab);
     static const char* const names[] = {"MGKZ", "FGKZ", "VwGKZ", "VtGKZ"};
     double read[4] = {};
+    std::array<bool, 4> workedOut{};
     for (int i = 0; i < 4; ++i) {
         TEdit* edit = rates[i].first;
         const QString text = rtl::Trim(edit->Text());
@@ -699,16 +704,21 @@ void TFormKosten::BitBtnZuschlagClick()
             edit->SetFocus();
             return;
         }
-        // A rate left as it was offered keeps its exact value: the one in
-        // use, or the sheet's as "Zuschlag BAB" filled it in.
-        if (text == CostUnitRateText(*rates[i].second))
+        // A rate left as it was offered keeps its exact value and where it
+        // came from: the one in use, or the sheet's as "Zuschlag BAB"
+        // filled it in.
+        if (text == CostUnitRateText(p, i)) {
             read[i] = *rates[i].second;
-        else if (bab.CostCentreSheetDone && text == CostUnitRateText(sheet[i]))
+            workedOut[i] = p.RateWorkedOut[i];
+        } else if (bab.CostCentreSheetDone && text == SheetRateText(bab, i)) {
             read[i] = sheet[i];
+            workedOut[i] = !bab.IstRateTyped[i];
+        }
     }
     const CostUnitProgramme before = p;
     for (int i = 0; i < 4; ++i)
         *rates[i].second = read[i];
+    p.RateWorkedOut = workedOut;
     // Rates that make the tables show digits not held stay in their panel.
     if (costUnitResultsRefused(LargestFigureField(
             {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4}))) {
@@ -767,15 +777,14 @@ void TFormKosten::BitBtnZuschlagBABClick()
     // Rates typed into the fields are not replaced without a question;
     // "Nein" keeps them.
     bool typed = false;
-    const TEdit* const fields[] = {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3,
-                                   EdittraegerEin4};
-    const double held[] = {p.MGKZ, p.FGKZ, p.VwGKZ, p.VtGKZ};
-    const double sheet[] = {bab.IstMGKZ, bab.IstFGKZ, bab.IstVwGKZ, bab.IstVtGKZ};
+    TEdit* const fields[] = {EdittraegerEin1, EdittraegerEin2, EdittraegerEin3, EdittraegerEin4};
+    const std::array<double, 4> held = ProgrammeRates(p);
     for (int i = 0; i < 4; ++i) {
         const QString text = rtl::Trim(fields[i]->Text());
         double rate = 0;
-        const bool asHeld = rtl::TryStrToFloat(text, rate) && rate == held[i];
-        const bool asSheet = text == CostUnitRateText(sheet[i]);
+        const bool asHeld =
+            (rtl::TryStrToFloat(text, rate) && rate == held[i]) || text == CostUnitRateText(p, i);
+        const bool asSheet = text == SheetRateText(bab, i);
         typed = typed || (!text.isEmpty() && !asHeld && !asSheet);
     }
     if (typed &&
@@ -787,12 +796,10 @@ void TFormKosten::BitBtnZuschlagBABClick()
     p.FGKZ = bab.IstFGKZ;
     p.VwGKZ = bab.IstVwGKZ;
     p.VtGKZ = bab.IstVtGKZ;
-    const std::pair<TEdit*, double> shown[] = {{EdittraegerEin1, p.MGKZ},
-                                               {EdittraegerEin2, p.FGKZ},
-                                               {EdittraegerEin3, p.VwGKZ},
-                                               {EdittraegerEin4, p.VtGKZ}};
-    for (const auto& [edit, rate] : shown)
-        edit->SetText(CostUnitRateText(rate));
+    for (int i = 0; i < 4; ++i) {
+        p.RateWorkedOut[i] = !bab.IstRateTyped[i];
+        fields[i]->SetText(CostUnitRateText(p, i));
+    }
 }
 
 bool TFormKosten::costUnitResultsRefused(QWidget* focus)

@@ -249,7 +249,8 @@ void TFormKosten::fullCostEntryDone()
         refuseProgrammeCell(QStringLiteral("Eingabefehler!"));
         return;
     }
-    SetGridReadOnly();
+    // The figures as the case holds them, as every later showing reads them.
+    ShowProductGrid(false);
     BitBtnDatenEin->Hide();
     lockProgrammeCount(false);
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroupVDEingabe, BitBtnVDEin, BitBtnVDAus,

@@ -121,25 +121,6 @@ bool AgentRowTooLarge(const AgentComparisonState& s)
            s.SalesmanCost > limit || s.AgentCost > limit;
 }
 
-// A fixed cost as typed, in the regional money format: whole units as
-// typed, else with the currency's decimals or the more typed (at most
-// four, as every typed figure reads).
-QString AgentTypedMoney(const QString& text)
-{
-    double v = 0;
-    if (!rtl::TryStrToFloat(text, v))
-        return text + Absatz.AbsatzCurrencySuffix;
-    const QString t = text.trimmed();
-    const int point = t.indexOf(rtl::FormatSettings().DecimalSeparator);
-    int decimals = 0;
-    if (point >= 0)
-        while (point + 1 + decimals < t.size() && t[point + 1 + decimals].isDigit())
-            ++decimals;
-    if (decimals > 0)
-        decimals = std::clamp(decimals, rtl::FormatSettings().CurrencyDecimals, 4);
-    return rtl::Format(QStringLiteral("%.%1m").arg(decimals), {v});
-}
-
 BreakEvenTable AgentTableFrame(const QStringList& header)
 {
     BreakEvenTable t;
@@ -284,20 +265,21 @@ AgentComparisonSheet AgentComparisonSheetOf(AgentComparisonState& s, const QStri
         label(sentence, 8);
         r.printList << sentence << QStringLiteral("@") << QStringLiteral(" ");
     }
+    // Each figure rounded once; cents as soon as one of them carries cents,
+    // so the dearer side never reads as the cheaper one. The typed fixed
+    // costs read as typed, with those decimals at least, in both lines.
+    const int decimals =
+        rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost, s.SalesmanCommission,
+                            s.AgentCommission, s.SalesmanCost, s.AgentCost});
+    const auto amount = [&](double v) {
+        return rtl::Format(rtl::AmountPattern(13, decimals, 'm'), {v});
+    };
+    const auto fixed = [&](double v) { return rtl::TypedFigureText(v, decimals, 'm', 13); };
     pair(7, QStringLiteral(" "), QStringLiteral("Reisender"), QStringLiteral("Handelsvertreter"));
-    pair(6, QStringLiteral("Fixkosten"), AgentTypedMoney(texts.value(0)),
-         AgentTypedMoney(texts.value(2)));
+    pair(6, QStringLiteral("Fixkosten"), fixed(s.SalesmanFixedCost), fixed(s.AgentFixedCost));
     pair(5, QStringLiteral("Umsatzprovision in %"), texts.value(1) + QStringLiteral(" %"),
          texts.value(3) + QStringLiteral(" %"));
-    // Each figure rounded once; cents as soon as one of them carries cents,
-    // so the dearer side never reads as the cheaper one.
-    const QString pattern =
-        rtl::MoneyDecimals({s.SalesmanFixedCost, s.AgentFixedCost, s.SalesmanCommission,
-                            s.AgentCommission, s.SalesmanCost, s.AgentCost}) == 0
-            ? QStringLiteral("%13.0m")
-            : QStringLiteral("%13.2m");
-    const auto amount = [&](double v) { return rtl::Format(pattern, {v}); };
-    pair(4, QStringLiteral("Fixkosten :"), amount(s.SalesmanFixedCost), amount(s.AgentFixedCost));
+    pair(4, QStringLiteral("Fixkosten :"), fixed(s.SalesmanFixedCost), fixed(s.AgentFixedCost));
     pair(3, QStringLiteral("Variable Kosten :"), amount(s.SalesmanCommission),
          amount(s.AgentCommission));
     pair(2, QStringLiteral("Gesamtkosten :"), amount(s.SalesmanCost), amount(s.AgentCost));
@@ -336,11 +318,13 @@ AgentCostTables AgentCostTablesOf(AgentComparisonState& s)
             money.insert(money.end(), {r.turnover, r.fixed, r.commission, r.cost});
         }
         // Each figure rounded once; cents where one of the table's carries them.
-        const bool cents = rtl::MoneyDecimals(money) != 0;
-        const QString narrow = cents ? QStringLiteral("%10.2m") : QStringLiteral("%10.0m");
-        const QString wide = cents ? QStringLiteral("%14.2m") : QStringLiteral("%14.0m");
+        const int decimals = rtl::MoneyDecimals(money);
+        const QString narrow = rtl::AmountPattern(10, decimals, 'm');
+        const QString wide = rtl::AmountPattern(14, decimals, 'm');
+        // The fixed costs typed read as typed in every row.
         for (const Row& r : rows)
-            t.rows.append({rtl::Format(narrow, {r.turnover}), rtl::Format(wide, {r.fixed}),
+            t.rows.append({rtl::Format(narrow, {r.turnover}),
+                           rtl::TypedFigureText(r.fixed, decimals, 'm', 14),
                            rtl::Format(wide, {r.commission}), rtl::Format(wide, {r.cost})});
         return complete;
     };

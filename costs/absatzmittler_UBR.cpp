@@ -301,6 +301,8 @@ void TFormAbsatz::showGridTable(const KostenGridTable& table)
 {
     PanelStringGridTitel->SetCaption(table.title);
     ShowGridTable(*StringGrid, table);
+    // An article's whole name, however long.
+    StringGrid->WidenColsToText();
     PanelStringGrid->Show();
     StringGrid->Show();
 }

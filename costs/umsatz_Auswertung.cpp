@@ -61,7 +61,7 @@ KostenGridTable ArticleListTable(const QList<TArtikelSatz>& articles)
                    QStringLiteral("  "), QStringLiteral(" "), QStringLiteral(" JE ARTIKEL")});
     for (int no = 1; no <= articles.size(); ++no) {
         const TArtikelSatz& a = articles[no - 1];
-        g.rows.append({AuswertungFmtInt("%3d", no), QStringLiteral(" ") + a.Name.left(9),
+        g.rows.append({AuswertungFmtInt("%3d", no), QStringLiteral(" ") + a.Name,
                        // Price and cost as typed, the figures worked from them rounded.
                        AuswertungFmt("%11.0n", a.Quantity),
                        rtl::TypedFigureText(a.UnitPrice, 2, 'm', 14),
@@ -102,7 +102,7 @@ KostenGridTable MarginRatioTable(const QList<TArtikelSatz>& articles,
         const TArtikelSatz& a = articles[e.RecordNo - 1];
         ratios += a.MarginRatio;
         g.rows.append(
-            {AuswertungFmtInt("%3d", ++place), AuswertungFmtInt("%3d", e.RecordNo), a.Name.left(9),
+            {AuswertungFmtInt("%3d", ++place), AuswertungFmtInt("%3d", e.RecordNo), a.Name,
              AuswertungFmt("%13.2n",
                            turnover > 0 ? PercentOf(rtl::Decimal(a.Turnover), totals.Turnover) : 0),
              AuswertungFmt("%13.2n", margin > 0 ? PercentOf(rtl::Decimal(a.Margin), totals.Margin) : 0),

@@ -239,6 +239,8 @@ KgTable BuildKgTable(const KgState& s)
         for (int j = 0; j < p.Deposits; ++j)
             S += p.DepositAmounts[j];
         double Wsum = 0;
+        // No withdrawal reads 0 beside the sum, as the other amounts do.
+        cell(r, 4) = cell(r, 9) = KgMoney(0);
         for (int j = 0; j < p.Withdrawals; ++j) {
             Wsum += p.WithdrawalAmounts[j];
             const QString date =

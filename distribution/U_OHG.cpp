@@ -182,6 +182,9 @@ QList<QStringList> BuildOhgTable(const OhgState& s)
         cell(r, 0) = QStringLiteral("Nr. ") + QString::number(i + 1);
         cell(r, 1) = OhgMoney(capital);
         cell(r, 2) = OhgMoney(outstanding);
+        // No deposit or withdrawal reads 0 beside the sum, as the other
+        // amounts do.
+        cell(r, 3) = cell(r, 5) = cell(r, 10) = OhgMoney(0);
         double depositSum = 0;
         for (int j = 0; j < p.Deposits; ++j) {
             depositSum += p.DepositAmounts[j];

@@ -697,12 +697,12 @@ AfaOutput FillOutputTable(AfaState& s)
     out.table.set(4, 1, QStringLiteral(" (km, Std. o.ä)"));
     afaFillPlan(s, out.table, afaBookState(s, AfaItemOutput, s.AfaCost));
     for (int k = 1; k <= n; ++k)
-        out.table.set(4, k + 1, afaF("%24d", {s.AfaUnits[k - 1]}));
-    out.table.set(4, n + 2, afaF("%24d", {s.AfaUnitsTotal}));
+        out.table.set(4, k + 1, afaF("%24.0n", {s.AfaUnits[k - 1]}));
+    out.table.set(4, n + 2, afaF("%24.0n", {s.AfaUnitsTotal}));
     afaPlanSummary(s, out);
     out.show2 = true;
     out.caption2 = QStringLiteral(" Gesamtleistung:");
-    out.value2 = afaF("%10d", {s.AfaUnitsTotal}) + QStringLiteral(" Einheiten");
+    out.value2 = afaF("%10.0n", {s.AfaUnitsTotal}) + QStringLiteral(" Einheiten");
     out.caption3 = QStringLiteral(" Abschreibung je Leistungseinheit:");
     out.value3 = afaF("%10.2m", {s.AfaUnitAmount});
     out.pairs << out.caption2 << out.value2 << out.caption3 << out.value3;

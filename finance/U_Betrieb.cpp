@@ -6,6 +6,7 @@
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/SaveFile.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +38,7 @@ bool betriebWholeCell(const QString& text, qint32& value)
 // the file or the entry holds.
 QString betriebHeldFigure(double v)
 {
-    const QString two = rtl::Format(QStringLiteral("%20.2f"), {v});
-    double shown = 0;
-    if (rtl::TryStrToFloat(two, shown) && shown == v)
-        return two;
-    return rtl::FloatToStr(v).rightJustified(20, QLatin1Char(' '));
+    return rtl::EntryFigureText(v).rightJustified(20, QLatin1Char(' '));
 }
 
 // The turnover quantity times price stands for, worked on the decimals of

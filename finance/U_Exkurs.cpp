@@ -184,8 +184,7 @@ void exkursHead(const InvestData& d, InvDetailView& v)
     if (!d.TaxActive)
         return;
     v.taxHead = true;
-    v.depreciationText =
-        d.DepreciationMethod == 1 ? QStringLiteral("  linear ") : QStringLiteral("geom.-degressiv");
+    v.depreciationText = DepreciationWording(d.DepreciationMethod);
     v.taxText = rtl::TypedFigureText(d.TaxRate, 2, 'n', 5) + QStringLiteral(" %");
 }
 

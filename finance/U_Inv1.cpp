@@ -3,6 +3,7 @@
 #include "rtl/Format.h"
 #include "rtl/RecordFile.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/TopicState.h"
 
 #include <QFile>
@@ -194,9 +195,7 @@ bool invSameTotal(double read, double computed)
 // store the rounded figure.
 QString invShownUnitFigure(double v)
 {
-    if (v == std::trunc(v))
-        return rtl::Format(QStringLiteral("%14.0f"), {v});
-    return rtl::FloatToStr(v).rightJustified(14, QLatin1Char(' '));
+    return rtl::EntryFigureText(v, 0).rightJustified(14, QLatin1Char(' '));
 }
 
 // For the first alternative a later year left at 0 takes year 1's
@@ -817,12 +816,7 @@ void ApplyPaymentsVary(InvestData& d, bool vary)
 
 QString InvRateText(double rate)
 {
-    const QString two = rtl::Format(QStringLiteral("%5.2n"), {rate});
-    double shown = 0;
-    if (rtl::TryStrToFloat(rtl::Trim(two).remove(rtl::FormatSettings().ThousandSeparator), shown) &&
-        shown == rate)
-        return two;
-    return rtl::FloatToStr(rate);
+    return rtl::EntryFigureText(rate).rightJustified(5);
 }
 
 bool InvRateInRange(double rate)

@@ -241,8 +241,8 @@ bool StaticFiguresBeyondPrecision(const InvestData& d);
 void ApplyPaymentsVary(InvestData& d, bool vary);
 
 // The text a rate field shows for a rate held: two decimals where they
-// hold the figure ("7,13", " 7,00"), else every digit held ("7,125"), so
-// that reading the field back gives the figure held.
+// hold the figure ("7,13", " 7,00"), else every digit held ("7,125",
+// "0,0000001"), so that reading the field back gives the figure held.
 QString InvRateText(double rate);
 // The rates the evaluations take: 0 up to below 100 %.
 bool InvRateInRange(double rate);

@@ -3,6 +3,7 @@
 #include "finance/allg_fkt.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 
 #include <algorithm>
 
@@ -60,10 +61,9 @@ QString invDynMoney(const char* pattern, double v)
 
 QString invDynRateLine(const InvestData& d)
 {
-    // The rate as typed shows every digit it holds, as its field does; the
-    // rate after tax is a result and shows two decimals.
-    const QString rate = d.TaxActive ? rtl::Format(QStringLiteral("%5.2n"), {InvEffectiveRate(d)})
-                                     : InvRateText(InvEffectiveRate(d));
+    // The rate as typed reads as typed; the rate after tax is a result and
+    // shows two decimals.
+    const QString rate = rtl::FigureText(InvEffectiveRate(d), !d.TaxActive, 2, 'n', 5);
     return QStringLiteral("KALKULATIONSZINSFUSS ") + rate + QStringLiteral(" %");
 }
 

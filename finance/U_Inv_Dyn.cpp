@@ -553,9 +553,7 @@ void TFormInv::showPayoffTable()
     const bool dynamicScreen = PanelDynAus->Visible() && PanelDyn->Visible();
     if (dynamicScreen && InvData.TaxActive) {
         LabelDynSteuerWert->SetCaption(rtl::TypedFigureText(InvData.TaxRate, 2, 'n', 6));
-        LabelDynAbschrWert->SetCaption(InvData.DepreciationMethod == 2
-                                           ? QStringLiteral("geom.-degressiv")
-                                           : QStringLiteral("linear"));
+        LabelDynAbschrWert->SetCaption(DepreciationWording(InvData.DepreciationMethod));
     }
     hideValueLabels();
     showTable(PayoffTable(InvData, !dynamicScreen));

@@ -7,11 +7,22 @@
 #include "finance/FinanzControls.h"
 #include "rtl/Format.h"
 #include "rtl/Rounding.h"
+#include "rtl/TypedFigure.h"
 #include "shell/ModuleNo.h"
 #include "shell/diagramme.h"
 #include "shell/drucken.h"
 #include "ui/Dialogs.h"
 #include "ui/DigitsHeld.h"
+
+namespace {
+
+// A typed tax or discount rate as typed (0,0000001, never "1E-7").
+QString leasingRateText(double rate)
+{
+    return rtl::TypedFigureText(rate, 0);
+}
+
+}  // namespace
 
 void TFormFinanz::buildLeasingPanel()
 {
@@ -224,7 +235,7 @@ bool TFormFinanz::leasingResultsHeld(bool taxMode, QWidget* focus) const
                             Finanz.FinanzCurrencySuffix, AfaMaxRate);
         texts << ev.messages << shownTexts(ev.table);
         if (tax)
-            texts << rtl::FloatToStr(l.g) << rtl::FloatToStr(l.c);
+            texts << leasingRateText(l.g) << leasingRateText(l.c);
     }
     return !ui::RefuseDigitsNotHeld(texts, focus);
 }
@@ -268,8 +279,8 @@ void TFormFinanz::EvaluateLeasingScreen()
     for (const QString& message : ev.messages)
         ui::ShowMessage(message);
     if (l.LeasingTaxMode) {
-        LabelLA1->SetCaption(rtl::FloatToStr(l.g) + QStringLiteral(" %"));
-        LabelLA2->SetCaption(rtl::FloatToStr(l.c) + QStringLiteral(" %"));
+        LabelLA1->SetCaption(leasingRateText(l.g) + QStringLiteral(" %"));
+        LabelLA2->SetCaption(leasingRateText(l.c) + QStringLiteral(" %"));
     }
     showResultTable(QStringLiteral("Vergleich Leasing - Kredit"), ev.table);
 }

@@ -36,9 +36,3 @@ inline int BeschMoneyDecimals(std::initializer_list<double> figures)
             return 2;
     return 0;
 }
-
-// Money pattern of the given width with those decimals.
-inline QString BeschMoneyPattern(int width, std::initializer_list<double> figures)
-{
-    return QStringLiteral("%%1.%2m").arg(width).arg(BeschMoneyDecimals(figures));
-}

@@ -127,7 +127,7 @@ WarehouseTables ShowWarehouseCostTables(const WarehouseState& s)
                 return out;
             }
             const double variable = x * side.unit;
-            side.table.rows.append({LagerFmt("%11.0f", x), LagerMoney(s, 13, side.fixed),
+            side.table.rows.append({LagerFmt("%11.0n", x), LagerMoney(s, 13, side.fixed),
                                     LagerMoney(s, 13, variable),
                                     LagerMoney(s, 13, side.fixed + variable)});
         }
@@ -155,7 +155,7 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
         {"Fixkosten Fremdlager :", 6, LagerTyped(s, 8, s.OutsideFixedCost)},
         {"Variable Stückkosten Fremdlager :", 5,
          rtl::TypedFigureText(s.OutsideUnitCost, 2, 'm', 8)},
-        {"Erwartete Lagermenge :", 4, rtl::TypedFigureText(s.ExpectedQty, 0, 'f', 8) + pieces},
+        {"Erwartete Lagermenge :", 4, rtl::TypedFigureText(s.ExpectedQty, 0, 'n', 8) + pieces},
     };
     d.text(QStringLiteral("EIGENLAGERUNG/FREMDLAGER"), -10, 10);
     out.PrintList << QStringLiteral("EIGENLAGERUNG/FREMDLAGER") << QStringLiteral("@");
@@ -168,7 +168,7 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
     if (s.CriticalQty > 0) {
         // A crossing below one piece shows its decimals, never as "0".
         const QString value =
-            LagerFmt(s.CriticalQty < 1 ? "%8.2f" : "%8.0f", s.CriticalQty) + pieces;
+            LagerFmt(s.CriticalQty < 1 ? "%8.2n" : "%8.0n", s.CriticalQty) + pieces;
         d.text(critical, -10, 3);
         d.right(value, 2, 3, 8);
         out.PrintList << critical << value;
@@ -187,7 +187,7 @@ WarehouseSheets ShowWarehouseSheets(const WarehouseState& s)
     c.yMax = 8;
     const QString heading = QStringLiteral("KOSTENVERGLEICH BEI EINER GEPLANTEN LAGERMENGE");
     const QString of =
-        QStringLiteral("VON ") + rtl::TypedFigureText(s.ExpectedQty, 0, 'f', 10) + pieces;
+        QStringLiteral("VON ") + rtl::TypedFigureText(s.ExpectedQty, 0, 'n', 10) + pieces;
     c.text(heading, -10, 8);
     c.text(of, -10, 7);
     out.PrintList << QStringLiteral(" ") << QStringLiteral("@") << heading << of

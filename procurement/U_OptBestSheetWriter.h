@@ -6,6 +6,7 @@
 #include "procurement/BeschFigures.h"
 #include "procurement/U_OptBestSheets.h"
 
+#include "rtl/Cents.h"
 #include "rtl/Format.h"
 #include "rtl/TypedFigure.h"
 
@@ -29,7 +30,7 @@ inline QString Value(const char* pattern, double value, const QString& suffix = 
 }
 
 // A typed figure as typed: the pattern's width and kind, at least its
-// decimals and up to four ("%12.2m" shows a typed 9,875 as "9,875 €").
+// decimals and more where typed ("%12.2m" shows a typed 9,875 as "9,875 €").
 inline QString Typed(const char* pattern, double value)
 {
     const QString p = QString::fromLatin1(pattern);
@@ -39,10 +40,10 @@ inline QString Typed(const char* pattern, double value)
     return rtl::TypedFigureText(value, decimals, p.back().toLatin1(), width);
 }
 
-// A purchase amount: whole euros only where it is whole.
+// A purchase amount with cents, as every cost table beside it shows it.
 inline QString PurchaseValue(int width, double value)
 {
-    return rtl::Format(BeschMoneyPattern(width, {value}), {value});
+    return rtl::Format(rtl::AmountPattern(width, 2, 'm'), {value});
 }
 
 inline QString Text(const char* pattern, const QString& text)

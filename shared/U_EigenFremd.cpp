@@ -86,7 +86,7 @@ MakeOrBuyOutput EvaluateMakeOrBuy(const MakeOrBuyInput& in)
                           QStringLiteral("Kosten Fremdbezug")};
     for (int i = 1; i <= CostCompareTableRows; ++i) {
         const std::int64_t q = out.Step * i;
-        t.rows << QStringList{EigenFremdQuantity(q),
+        t.rows << QStringList{CostCompareQuantity(q, last),
                               EigenFremdMoney(double(q) * in.VariableCostOwn + in.FixedCostOwn),
                               EigenFremdMoney(double(q) * in.VariableCostBuy)};
     }

@@ -35,6 +35,13 @@ QString CostCompareCostTaken()
 
 }  // namespace
 
+QString CostCompareQuantity(std::int64_t quantity, std::int64_t largest)
+{
+    const QString widest = rtl::Format(QStringLiteral("%.0n"), {double(largest)});
+    return rtl::Format(QStringLiteral("%.0n"), {double(quantity)})
+        .rightJustified(widest.size() + 2);
+}
+
 int ReadCostFields(const QStringList& texts, int& quantity, std::initializer_list<double*> costs)
 {
     int q = 0;
@@ -175,9 +182,10 @@ PlantComparisonOutput EvaluatePlantComparison(const PlantComparisonInput& in)
     t.defaultColWidth = 120;  // wide enough for the quantity's head as well
     t.rows << QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
                           QStringLiteral("  Kosten Anlage 2")};
+    const std::int64_t largest = out.Start + out.Step * CostCompareTableRows;
     for (int i = 1; i <= CostCompareTableRows; ++i) {
         const std::int64_t q = out.Start + out.Step * i;
-        t.rows << QStringList{rtl::Format(QStringLiteral("%5.0n"), {double(q)}),
+        t.rows << QStringList{CostCompareQuantity(q, largest),
                               KostenVGMoney(double(q) * in.VariableCost1 + in.FixedCost1),
                               KostenVGMoney(double(q) * in.VariableCost2 + in.FixedCost2)};
     }

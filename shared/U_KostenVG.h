@@ -46,6 +46,11 @@ std::int64_t CostCompareNiceStep(double x);
 // The step of a 20-row table that runs over 0 … reference (at least 1).
 std::int64_t CostCompareTableStep(double reference);
 
+// A quantity of a comparison's table with thousands points, indented and
+// right-aligned to the table's largest quantity, so the column reads alike
+// from 100 to 1.000 and up.
+QString CostCompareQuantity(std::int64_t quantity, std::int64_t largest);
+
 // Where two cost lines meet: x* = fixedDifference / variableDifference.
 // Lines that meet at a quantity above 0 have a critical quantity (Meet, with
 // the table step); lines that meet at 0 or below only do not: the one with

@@ -229,7 +229,7 @@ TEST(TradeRowsAddUp, EachRateRowIsItsRateOfItsBaseRoundedOnce)
     EXPECT_EQ(amount("+ Kundenrabatt"), money(s.LVPN * 7.5 / 100));
     EXPECT_EQ(amount("+ Umsatzsteuer"), money(s.LVPN * 19 / 100));
     EXPECT_EQ(amount("- Lieferrabatt"), money(1234.565 * 12.5 / 100));
-    EXPECT_EQ(amount("Listeneinkaufspreis, netto"), QString::fromUtf8("1.234,57 €"));
+    EXPECT_EQ(amount("Listeneinkaufspreis, netto"), QString::fromUtf8("1.234,565 €"));  // typed
     EXPECT_EQ(rowOf("- Lieferrabatt")[2].trimmed(), "12,50");
 
     // Every direction: each "=" row is its exact value, within a cent of

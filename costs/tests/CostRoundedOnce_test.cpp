@@ -193,7 +193,7 @@ TEST(CostRoundedOnceCases, FullCostAndContributionShowTheTrueResult)
     EXPECT_EQ(r.printList.last().trimmed(), result);
 }
 
-// FL 20,005 per unit reads 20,01, and the rows under it follow from the
+// FL 20,005 per unit reads as typed, and the rows under it follow from the
 // exact figure, each rounded once.
 TEST(CostRoundedOnceCases, UnitCostingHalfCentRoundsUpAndRowsFollowTheExactFigure)
 {
@@ -206,10 +206,10 @@ TEST(CostRoundedOnceCases, UnitCostingHalfCentRoundsUpAndRowsFollowTheExactFigur
     p.Slot(1).Name = QStringLiteral("A");
     p.Slot(1).FlUnit = 20.005;
     const KostenGridTable t = UnitCostTable(p).table;
-    EXPECT_EQ(t.rows[4][1].trimmed(), QStringLiteral("20,01 €"));  // FL
-    EXPECT_EQ(t.rows[5][1].trimmed(), QStringLiteral("20,01 €"));  // FGK 100 %
-    EXPECT_EQ(t.rows[7][1].trimmed(), QStringLiteral("40,01 €"));  // = HEKO 40,01
-    EXPECT_EQ(t.rows[8][1].trimmed(), QStringLiteral("4,00 €"));   // VwGK of 40,01
+    EXPECT_EQ(t.rows[4][1].trimmed(), QStringLiteral("20,005 €"));  // FL
+    EXPECT_EQ(t.rows[5][1].trimmed(), QStringLiteral("20,01 €"));   // FGK 100 %
+    EXPECT_EQ(t.rows[7][1].trimmed(), QStringLiteral("40,01 €"));   // = HEKO 40,01
+    EXPECT_EQ(t.rows[8][1].trimmed(), QStringLiteral("4,00 €"));    // VwGK of 40,01
 }
 
 }  // namespace

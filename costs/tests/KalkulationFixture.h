@@ -19,4 +19,17 @@ protected:
             l.append(row.value(1));
         return l;
     }
+
+    // The trimmed cells of the row labelled so (empty when there is none).
+    static QStringList Row(const KostenGridTable& t, const char* label)
+    {
+        for (const auto& row : t.rows)
+            if (row.value(1) == QString::fromUtf8(label)) {
+                QStringList cells;
+                for (const QString& cell : row)
+                    cells.append(cell.trimmed());
+                return cells;
+            }
+        return {};
+    }
 };

@@ -424,6 +424,15 @@ TEST_F(BreakEven, TypedFiguresReadAsTyped)
         EXPECT_EQ(sens.rows[7][5].trimmed(), QString::fromUtf8("2,675 €"));
         EXPECT_EQ(sens.rows[2][5].trimmed(), QString::fromUtf8("1,338 €"));
     }
+    // A fixed cost below a ten-thousandth reads as typed too, never as 0.
+    auto tiny = Evaluated("2", "1", "0,0000001", "1000");
+    QStringList shown;
+    for (const auto& t : BreakEvenSummaryOf(tiny).texts)
+        shown << t.text.trimmed();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("0,0000001 €"))) << shown.join(u'|').toStdString();
+    const BreakEvenTable totals = BreakEvenTotalsTable(tiny, BreakEvenVariant{});
+    EXPECT_TRUE(totals.rows.last()[2].trimmed().startsWith(QStringLiteral("0,0000001")))
+        << totals.rows.last()[2].toStdString();
 }
 
 // An evaluation whose rows do not fit their columns is refused whole; the

@@ -213,7 +213,7 @@ TEST_F(BabDeckung, TotalTableResultLinesAndPrintTriples)
     EXPECT_EQ(t.rows[0].value(3),
               QStringLiteral("Umsatz / "));  // total column after the last product
     EXPECT_EQ(t.rows[1].value(3), QStringLiteral(" Kostensumme"));
-    EXPECT_EQ(t.rows[8].value(0), QStringLiteral("   var. Gemeinkosten  60"));
+    EXPECT_EQ(t.rows[8].value(0), QStringLiteral("   var. Gemeinkosten  60 %"));
     EXPECT_EQ(t.rows[12].value(1), QStringLiteral("      5.695,00 €"));
     EXPECT_EQ(t.rows[12].value(3), QStringLiteral("            5.572,50"));
     EXPECT_EQ(t.rows[12].value(3), t.rows[12].value(6));
@@ -279,7 +279,7 @@ TEST_F(BabDeckung, ShareWithDecimalsKeepsItsDecimalsInTableScreenAndPrint)
 
     const TotalContributionResult r = TotalContributionTable(p, c);
     ASSERT_EQ(r.table.rowCount(), 13);
-    EXPECT_EQ(r.table.rows[8].value(0), QStringLiteral("   var. Gemeinkosten 62,50"));
+    EXPECT_EQ(r.table.rows[8].value(0), QStringLiteral("   var. Gemeinkosten 62,50 %"));
     // true result -5.947,432...: rounded once, a loss on screen and paper
     const BabSheetItem* result = Item(r.resultSheet, 1, BabSheetItem::Kind::RightIn);
     ASSERT_NE(result, nullptr);

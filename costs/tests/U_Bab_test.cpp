@@ -450,6 +450,39 @@ TEST_F(CostUnitTest, PeriodTableHasItsTotalAfterTheLastProduct)
     EXPECT_EQ(PeriodCostTable(p).rowCount(), 17);
 }
 
+// The prices and costs typed read as typed in the output tables, in the
+// mode they were given in; what is worked out from them is rounded once.
+TEST_F(CostUnitTest, TypedFiguresReadAsTypedInTheOutputTables)
+{
+    struct Case {
+        bool perUnit;
+        int table;  // 0 unit costs, 1 period costs
+        int row;
+        const char* text;
+    } const cases[] = {
+        {true, 0, 2, "10,005 €"},    // FM je Stück
+        {true, 0, 12, "66,875 €"},   // Stückpreis
+        {true, 1, 2, "1.000,50 €"},  // FM of the type: 100 x 10,005, worked out
+        {false, 1, 2, "10,005 €"},   // FM of the type
+        {false, 1, 15, "66,875 €"},  // Umsatzerlöse
+        {false, 0, 2, "1,00 €"},     // FM je Stück: 10,005 / 10, worked out
+    };
+    for (const Case& c : cases) {
+        CostUnitProgramme p;
+        p.ProductCount = 1;
+        p.PerUnitMode = c.perUnit;
+        p.PricesGiven = p.QuantitiesGiven = true;
+        p.Slot(1).Name = QStringLiteral("A");
+        p.Slot(1).Quantity = c.perUnit ? 100 : 10;
+        (c.perUnit ? p.Slot(1).FmUnit : p.Slot(1).FmType) = 10.005;
+        (c.perUnit ? p.Slot(1).UnitPrice : p.Slot(1).Revenue) = 66.875;
+        const KostenGridTable t = c.table == 0 ? UnitCostTable(p).table : PeriodCostTable(p);
+        ASSERT_GT(t.rowCount(), c.row);
+        EXPECT_EQ(t.rows[c.row][1].trimmed(), QString::fromUtf8(c.text))
+            << c.perUnit << " " << c.table << " " << t.rows[c.row][0].toStdString();
+    }
+}
+
 TEST_F(CostUnitTest, AddingFillsTheFirstGapAndDeletingMovesTheRestUp)
 {
     CostUnitProgramme p;
@@ -534,8 +567,8 @@ TEST_F(CostUnitTest, ChangeGridsReadBackWhatTheyShow)
 namespace {
 
 // The rate strip under the programme and the table rows read each rate as
-// its field shows it: as typed, or a rate of the cost-centre sheet with
-// four decimals.
+// its field shows it: as typed, or a rate the cost-centre sheet worked out
+// with two decimals.
 TEST(CostUnitRateStrip, RatesReadAsTheirFieldsShowThem)
 {
     rtl::SetFormatSettings(rtl::GermanSettings());
@@ -548,16 +581,16 @@ TEST(CostUnitRateStrip, RatesReadAsTheirFieldsShowThem)
     p.FGKZ = 7.5;
     p.VwGKZ = 112.8123456 / 100;
     p.VtGKZ = 8.1255;
+    p.RateWorkedOut = {false, false, true, false};
     QStringList texts;
     for (const BabSheetItem& item : ProgrammeRateStrip(p).items)
         texts << item.text.trimmed();
-    for (const char* rate : {"10,00", "7,50", "1,1281", "8,1255"})
+    for (const char* rate : {"10,00", "7,50", "1,13", "8,1255"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(rate))) << rate;
     QStringList labels;
     for (const QStringList& row : UnitCostTable(p).table.rows)
         labels << row.value(0).simplified();
-    for (const char* label :
-         {"+ MGK 10,00 %", "+ FGK 7,50 %", "+ VwGK 1,1281 %", "+ VtGK 8,1255 %"})
+    for (const char* label : {"+ MGK 10,00 %", "+ FGK 7,50 %", "+ VwGK 1,13 %", "+ VtGK 8,1255 %"})
         EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label << "\n"
                                                                  << labels.join(u'|').toStdString();
     // A tiny wage in the entry grid as a figure, not "1E-7".

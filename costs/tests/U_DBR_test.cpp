@@ -166,12 +166,12 @@ TEST_F(Dbr, EntryGridWritesAndReadsBack)
     Put(1, "Tisch", 5, 200000, 7.5, 0);
     EXPECT_EQ(DbrEntryRow(s, 1)[3].trimmed(), "200000");
     EXPECT_EQ(DbrEntryRow(s, 1)[4].trimmed(), "7,50");
-    // The product list: money with thousands points; read back, a cell
-    // keeps the figure it shows, also one with more than four decimals.
+    // The product list: money with thousands points, every decimal typed;
+    // read back, a cell keeps the figure it shows.
     Put(1, "Tisch", 5, 100000.5, 1.234567, 0);
     const QStringList listed = DbrListRow(s, 1);
     EXPECT_EQ(listed[3].trimmed(), "100.000,50");
-    EXPECT_EQ(listed[4].trimmed(), "1,2346");
+    EXPECT_EQ(listed[4].trimmed(), "1,234567");
     QList<QStringList> listCells{{}, {}, listed};
     EXPECT_TRUE(ReadDbrGrid(s, listCells));
     EXPECT_EQ(s.Products[0].Price, 100000.5);
@@ -295,8 +295,7 @@ TEST_F(Dbr, ResultsAreExactValuesRoundedOnceWhereverTheyStand)
                                    2),
                       rtl::AsShown(rtl::StrToFloat(QString(margin).remove(u'.')), 2))
                 << c.price;
-            EXPECT_EQ(cmp.rows[5][col].trimmed(),
-                      rtl::Format(QStringLiteral("%.2m"), {s.TotalMargin - s.FixedCost}))
+            EXPECT_EQ(cmp.rows[5][col].trimmed(), rtl::Format(QStringLiteral("%.2m"), {s.Profit}))
                 << c.price;
         }
     }
@@ -383,6 +382,41 @@ TEST_F(Dbr, TypedFiguresReadAsTypedAndMarginsAsTheyAre)
     EXPECT_EQ(DbrCapacityText(s).trimmed(), "1000,50");
     EXPECT_EQ(DbrEntryRow(s, 2)[3].trimmed(), "100000,5");
     EXPECT_EQ(DbrEntryRow(s, 2)[4].trimmed(), "0,0000001");
+}
+
+// The fixed costs typed read as typed where the result tables repeat them,
+// and the result is the margin less them as the typed figures give it, so
+// the table adds up (9.880,03 − 9.880,025 = 0,005, shown 0,01).
+TEST_F(Dbr, TypedFixedCostsReadAsTypedAndTheResultAdds)
+{
+    struct Case {
+        double price;
+        const char* fixed;
+        const char* fixedText;
+        const char* result;
+    } const cases[] = {
+        {4940.015, "9880,025", "9.880,025 €", "0,01 €"},
+        {2499962.375, "1000,005", "1.000,005 €", "4.998.924,75 €"},
+    };
+    for (const Case& c : cases) {
+        ClearDbrProducts(s);
+        ResetDbrState(s);
+        Put(1, "A", 1, c.price, 0, 1);
+        Put(2, "B", 1, c.price, 0, 1);
+        s.Capacity = 1000;
+        ComputeContributions(s);
+        Evaluate();
+        ASSERT_TRUE(TakeDbrFixedCost(s, true, QString::fromUtf8(c.fixed)));
+        const KostenGridTable t = DbrContributionTable(s);
+        EXPECT_EQ(t.rows[12][6].trimmed(), QString::fromUtf8(c.fixedText)) << c.fixed;
+        EXPECT_EQ(t.rows[13][6].trimmed(), QString::fromUtf8(c.result)) << c.fixed;
+        const KostenGridTable cmp = DbrResultComparisonTable(s);
+        ASSERT_EQ(cmp.rowCount(), 6);
+        for (int col = 1; col <= 3; ++col) {
+            EXPECT_EQ(cmp.rows[4][col].trimmed(), QString::fromUtf8(c.fixedText)) << c.fixed;
+            EXPECT_EQ(cmp.rows[5][col].trimmed(), QString::fromUtf8(c.result)) << c.fixed;
+        }
+    }
 }
 
 TEST_F(Dbr, AddingStopsAtFive)

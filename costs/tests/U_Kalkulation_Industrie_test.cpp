@@ -110,6 +110,32 @@ TEST_F(IndustryCalc, BackwardFromTheListPriceShownComesBack)
               QString::fromUtf8("1.500,00 €"));
 }
 
+// The amounts and rates typed read as typed in the table and its sums
+// column; the one the direction works out is rounded once.
+TEST_F(IndustryCalc, TypedFiguresReadAsTypedWorkedOutOnesRoundedOnce)
+{
+    IndustryInputs in = Example();
+    in.FM = 100.005;
+    in.SKF = 0.005;
+    in.GZ = 12.125;
+    KostenGridTable t = IndustryTable(IndustryForward(in).scheme);
+    EXPECT_EQ(Row(t, "Fertigungsmaterial").value(3), QString::fromUtf8("100,005 €"));
+    EXPECT_EQ(Row(t, "+ Sondereinzelkosten der Fertigung").value(3), QString::fromUtf8("0,005 €"));
+    EXPECT_EQ(Row(t, "+ Gewinnzuschlag in % ").value(2), QStringLiteral("12,125"));
+
+    in.LVP = 2105.125;
+    in.GZ = 0;
+    const IndustryResult r = IndustryMixedProfit(in);
+    ASSERT_TRUE(r.ok());
+    ASSERT_NE(rtl::AsShown(r.scheme.in.GZ, 4), rtl::AsShown(r.scheme.in.GZ, 2));
+    t = IndustryTable(r.scheme);
+    EXPECT_EQ(Row(t, "+ Gewinnzuschlag in % ").value(2),
+              rtl::Format(QStringLiteral("%.2n"), {r.scheme.in.GZ}));
+    const QStringList price = Row(t, "Listenverkaufspreis ");
+    EXPECT_EQ(price.value(3), QString::fromUtf8("2.105,125 €"));
+    EXPECT_EQ(price.value(4), price.value(3));
+}
+
 TEST_F(IndustryCalc, BackwardAndMixedReturnTheForwardValues)
 {
     // From the exact list price each direction comes back exactly.

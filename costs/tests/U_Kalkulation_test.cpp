@@ -86,6 +86,30 @@ TEST_F(TradeCalc, MixedDirectionsComputeTheBalancingItem)
     EXPECT_NEAR(r.scheme.H, 25.02, 1e-9);
 }
 
+// The amounts and rates typed read as typed in the table; the one the
+// direction works out is rounded once, as every amount worked out.
+TEST_F(TradeCalc, TypedFiguresReadAsTypedWorkedOutOnesRoundedOnce)
+{
+    TradeInputs in = Example();
+    in.LEP = 100.005;
+    in.BK = 0.005;
+    in.GW = 12.125;
+    KostenGridTable t = TradeTable(TradeForward(in).scheme);
+    EXPECT_EQ(Row(t, "Listeneinkaufspreis, netto").value(3), QString::fromUtf8("100,005 €"));
+    EXPECT_EQ(Row(t, "+ Bezugskosten").value(3), QString::fromUtf8("0,005 €"));
+    EXPECT_EQ(Row(t, "+ Gewinn").value(2), QStringLiteral("12,125"));
+
+    in.LVPB = 150.125;
+    in.GW = 0;
+    const TradeResult r = TradeMixedProfit(in);
+    ASSERT_TRUE(r.ok());
+    ASSERT_NE(rtl::AsShown(r.scheme.in.GW, 4), rtl::AsShown(r.scheme.in.GW, 2));
+    t = TradeTable(r.scheme);
+    EXPECT_EQ(Row(t, "+ Gewinn").value(2), rtl::Format(QStringLiteral("%.2n"), {r.scheme.in.GW}));
+    EXPECT_EQ(Row(t, "= Listenverkaufspreis, netto").value(3), QString::fromUtf8("150,125 €"));
+    EXPECT_EQ(Row(t, "Listeneinkaufspreis, netto").value(3), QString::fromUtf8("100,005 €"));
+}
+
 TEST_F(TradeCalc, LinesOfZeroValuesAreLeftOutAndVatCloses)
 {
     TradeInputs in = Example();

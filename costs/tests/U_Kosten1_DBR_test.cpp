@@ -219,6 +219,24 @@ TEST_F(FormKostenDbrTest, FixedCostsNotHeldAreRefusedOnceAndAskedAgain)
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "DECKUNGSBEITRAG / GEWINN / VERLUST");
 }
 
+// The products read as the list shows them once the entry is done, also
+// behind the question for the fixed costs: a typed 10 is 10,00, a price of
+// 100000,5 is 100.000,50.
+TEST_F(FormKostenDbrTest, TheListReadsAsTheCaseHoldsItAfterTheEntryAndBehindTheQuestion)
+{
+    ui::DialogScript script;
+    EnterProducts({{"A", "100", "10", "6"}, {"B", "100", "100000,5", "6"}});
+    EXPECT_EQ(Cell(3, 2), "10,00");
+    EXPECT_EQ(Cell(3, 3), "100.000,50");
+    QString behindQuestion;
+    script.onShown = [&](const ui::DialogRecord&) { behindQuestion = Cell(3, 3); };
+    script.input(QStringLiteral("800"));
+    form->BitBtnDBRAus->Click();
+    form->RadioGroupDBR->SetItemIndex(1);
+    EXPECT_EQ(script.last().text, "Höhe der Fixkosten in €");
+    EXPECT_EQ(behindQuestion, "100.000,50");
+}
+
 TEST_F(FormKostenDbrTest, MessagesAndTheirFocus)
 {
     ui::DialogScript script;

@@ -237,4 +237,73 @@ TEST_F(FormKostenNKTest, IstRatesLeftAsFilledInKeepTheSheetsExactRate)
     EXPECT_EQ(bab.IstFGKZ, 35);
 }
 
+// A rate the sheet works out reads with two decimals on every sheet, also
+// where its exact figure has four (FGKZ 22,0005 %); only a rate typed over
+// it reads as typed.
+TEST_F(FormKostenNKTest, AWorkedOutRateReadsWithTwoDecimalsOnEverySheet)
+{
+    OpenEntry(1);
+    SetReferences({"100000", "50000", "0", "0", "0"});
+    SetKind(1, {"Gehälter", "17000,5", "6000,25", "11000,25", "0", "0"});
+    form->BitBtnDatenEin->Click();
+    form->BitBtnBab2->Click();
+    const CostCentreSheet& bab = Kosten.KostenVoll.Bab;
+    ASSERT_NEAR(bab.IstFGKZ, 22.0005, 1e-12);
+
+    // Every text that shows the FGKZ, by where it stands.
+    QList<std::pair<const char*, QString>> shown;
+    const auto fromSheet = [&](const char* where, const BabSheet& sheet) {
+        for (const BabSheetItem& item : sheet.items)
+            if (item.text.contains(QStringLiteral("22,")))
+                shown.append({where, item.text});
+    };
+    shown.append({"BAB", CostCentreSheetTable(bab, QStringLiteral("(€)")).rows.last().value(4)});
+    fromSheet("Zuschläge", OverheadRateSheet(bab));
+    fromSheet("Selbstkosten", CostPriceSheet(bab, QStringLiteral("€")));
+    form->RadioGroupVK->SetItemIndex(1);
+    shown.append({"Ist field", form->EditNormal2a->Text()});
+    SetNormalRates({"6", "22", "10", "5"});
+    form->BitBtnNormal1->Click();
+    shown.append({"Normal BAB", Cell(3, 9)});
+    form->BitBtn3->Click();
+    shown.append({"Gesamtkalkulation", Cell(2, 5)});
+
+    form->RadioGroupVK->SetItemIndex(2);
+    form->SpinEdittraeger->SetValue(1);
+    form->RadioGroupTraeger->SetItemIndex(0);
+    form->BitBtntraegerEingabe->Click();
+    for (int c = 0; c < 5; ++c)
+        form->StringGrid->SetCells(c + 1, 1, QStringList{"A", "20", "10", "2", "1"}[c]);
+    form->BitBtnDatenEin->Click();
+    form->RadioGroupEinArt->SetItemIndex(1);
+    form->BitBtnZuschlagBAB->Click();
+    shown.append({"Zuschlag BAB", form->EdittraegerEin2->Text()});
+    form->BitBtnZuschlag->Click();
+    const CostUnitProgramme& p = Kosten.KostenVoll.Programme;
+    EXPECT_EQ(p.FGKZ, bab.IstFGKZ);  // the exact rate goes over
+    CostUnitProgramme copy = p;
+    shown.append({"Stückrechnung", UnitCostTable(copy).table.rows[5].value(0)});
+    fromSheet("Zuschlagsleiste", ProgrammeRateStrip(p));
+
+    QStringList where;
+    for (const auto& [w, text] : shown)
+        where << QString::fromUtf8(w) + QStringLiteral(": ") + text;
+    ASSERT_EQ(shown.size(), 9) << where.join(u'|').toStdString();
+    for (const auto& [where, text] : shown) {
+        EXPECT_TRUE(text.contains(QStringLiteral("22,00"))) << where << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("22,0005"))) << where;
+    }
+
+    // Typed over in the normal costing, the rate reads as typed there and
+    // on the sheets that take it.
+    form->RadioGroupVK->SetItemIndex(1);
+    form->EditNormal2a->SetText(QStringLiteral("22,0005"));
+    form->BitBtnNormal1->Click();
+    EXPECT_EQ(Cell(3, 9).trimmed(), QStringLiteral("22,0005 %"));
+    EXPECT_EQ(CostCentreSheetTable(bab, QStringLiteral("(€)")).rows.last().value(4).trimmed(),
+              QStringLiteral("22,0005"));
+    form->BitBtn1->Click();
+    EXPECT_EQ(form->EditNormal2a->Text().trimmed(), QStringLiteral("22,0005"));
+}
+
 }  // namespace

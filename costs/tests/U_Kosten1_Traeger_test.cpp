@@ -111,6 +111,9 @@ TEST_F(FormKostenTraegerTest, PerUnitWithRatesFromTheCostCentreSheet)
     form->StringGrid->SetCells(1, 2, QStringLiteral("Stuhl"));
     form->BitBtnDatenEin->Click();
     EXPECT_TRUE(P().ProductInputValid);
+    // The figures read as the case holds them, as the grid shows them later.
+    EXPECT_EQ(form->StringGrid->Cells(2, 1).trimmed(), QStringLiteral("100,00"));
+    EXPECT_EQ(form->StringGrid->Cells(4, 2).trimmed(), QStringLiteral("0,00"));
 
     form->RadioGroupEinArt->SetItemIndex(1);
     EXPECT_TRUE(form->PanelZuschlag->Visible());
@@ -394,8 +397,8 @@ TEST_F(FormKostenTraegerTest, AddIntoTheGapRefuseTheSixthAndDelete)
 }
 
 // "Zuschlag BAB" hands the rates over as the sheet works them out: the
-// field shows them up to four decimals, and the rates in use are the
-// sheet's own, not the two decimals a field once showed.
+// field shows them with two decimals, and the rates in use are the sheet's
+// own, not the two decimals the field shows.
 TEST_F(FormKostenTraegerTest, RatesOfTheSheetGoOverUnrounded)
 {
     form->ButtonVK->Click();
@@ -427,7 +430,7 @@ TEST_F(FormKostenTraegerTest, RatesOfTheSheetGoOverUnrounded)
     form->BitBtnDatenEin->Click();
     form->RadioGroupEinArt->SetItemIndex(1);
     form->BitBtnZuschlagBAB->Click();
-    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("5,011"));
+    EXPECT_EQ(form->EdittraegerEin1->Text(), QStringLiteral("5,01"));
     form->BitBtnZuschlag->Click();
     ASSERT_TRUE(P().RatesEntered);
     EXPECT_EQ(P().MGKZ, bab.IstMGKZ);

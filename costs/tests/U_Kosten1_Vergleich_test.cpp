@@ -133,8 +133,8 @@ TEST_F(FormKostenVergleichTest, MakeOrBuyFromTheKeysToChartPrintAndExport)
     EXPECT_TRUE(form->PanelStringGrid->isVisible());
     EXPECT_EQ(form->PanelStringGridTitel->Caption(), "Vergleich Eigenfertigung / Fremdbezug");
     ASSERT_EQ(form->StringGrid->RowCount(), 21);
-    EXPECT_EQ(form->StringGrid->Cells(0, 1), "   50");
-    EXPECT_EQ(form->StringGrid->Cells(0, 20), "1.000");
+    EXPECT_EQ(form->StringGrid->Cells(0, 1), "     50");
+    EXPECT_EQ(form->StringGrid->Cells(0, 20), "  1.000");
     EXPECT_EQ(form->StringGrid->Cells(2, 20), "   246.000,00 €");
 
     ChartDrawnAndRedrawn(form->BitBtnGrafik, 501, "Vergleich Eigen- / Fremdfertigung");
@@ -195,8 +195,8 @@ TEST_F(FormKostenVergleichTest, PlantComparisonToChartPrintAndExport)
     EXPECT_EQ(form->StringGrid->Cells(0, 0), "  Produktionsmenge");
     EXPECT_GE(form->StringGrid->ColWidths(0),
               form->StringGrid->fontMetrics().horizontalAdvance("  Produktionsmenge"));
-    EXPECT_EQ(form->StringGrid->Cells(0, 1), "1.000");
-    EXPECT_EQ(form->StringGrid->Cells(0, 20), "20.000");
+    EXPECT_EQ(form->StringGrid->Cells(0, 1), "   1.000");
+    EXPECT_EQ(form->StringGrid->Cells(0, 20), "  20.000");
 
     ChartDrawnAndRedrawn(form->BitBtnKostenVergleichGrafik, 504,
                          "Vergleich von Produktionsanlagen");
@@ -327,8 +327,8 @@ TEST_F(FormKostenVergleichTest, NegativeAndZeroCriticalQuantitiesStillChart)
                                      {form->EditKostenVergleich5, "3"}})
         edit->SetText(QString::fromLatin1(text));
     form->BitBtnKostenVergleichAusgabe->Click();
-    EXPECT_EQ(form->StringGrid->Cells(0, 1), "    1");
-    EXPECT_EQ(form->StringGrid->Cells(0, 20), "   20");
+    EXPECT_EQ(form->StringGrid->Cells(0, 1), "   1");
+    EXPECT_EQ(form->StringGrid->Cells(0, 20), "  20");
     form->BitBtnKostenVergleichGrafik->Click();
     processEvents();
     EXPECT_GE(FormDiagramm->Blatt->x_max, 10);

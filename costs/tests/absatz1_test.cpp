@@ -152,16 +152,25 @@ TEST_F(AbsatzComputation, ComparisonSheetAndPrintTriplesForTheDefaults)
     EXPECT_EQ(sheet.printList[25].trimmed(), "6.000 €");
     EXPECT_EQ(sheet.printList[26].trimmed(), "9.000 €");
 
-    // Typed fixed costs in the money format, with the decimals typed.
+    // Typed fixed costs in the money format, with the decimals of the
+    // amounts below them.
     const QStringList typed = {"2500,5", "10", "1000000", "30", "30000"};
     AgentComparisonState t = Agent(typed);
     const AgentComparisonSheet again = AgentComparisonSheetOf(t, typed);
     EXPECT_EQ(AbsatzTextAt(again.texts, -5, 6).trimmed(), "2.500,50 €");
-    EXPECT_EQ(AbsatzTextAt(again.texts, 5, 6).trimmed(), "1.000.000 €");
-    // More than four decimals typed read as four.
-    const QStringList fine = {"2500,123456", "10", "0", "30", "30000"};
+    EXPECT_EQ(AbsatzTextAt(again.texts, 5, 6).trimmed(), "1.000.000,00 €");
+    // Every decimal typed reads as typed, in the typed line, in the cost
+    // lines below and in the cost table.
+    const QStringList fine = {"3000,005", "10", "2500,123456", "30", "30000"};
     AgentComparisonState f = Agent(fine);
-    EXPECT_EQ(AbsatzTextAt(AgentComparisonSheetOf(f, fine).texts, -5, 6).trimmed(), "2.500,1235 €");
+    const AgentComparisonSheet fineSheet = AgentComparisonSheetOf(f, fine);
+    EXPECT_EQ(AbsatzTextAt(fineSheet.texts, -5, 6).trimmed(), "3.000,005 €");
+    EXPECT_EQ(AbsatzTextAt(fineSheet.texts, -5, 4).trimmed(), "3.000,005 €");
+    EXPECT_EQ(AbsatzTextAt(fineSheet.texts, 5, 6).trimmed(), "2.500,123456 €");
+    EXPECT_EQ(AbsatzTextAt(fineSheet.texts, 5, 4).trimmed(), "2.500,123456 €");
+    const AgentCostTables tables = AgentCostTablesOf(f);
+    EXPECT_EQ(tables.salesman.rows[1][1].trimmed(), "3.000,005 €");
+    EXPECT_EQ(tables.agent.rows[1][1].trimmed(), "2.500,123456 €");
 }
 
 TEST_F(AbsatzComputation, CostTablesRunTwelveStepsOrEndAtTheFirstTooLargeOne)

@@ -32,9 +32,9 @@ TEST_F(UmsatzAuswertung, ArticleListShowsEveryRecordInFileOrder)
     EXPECT_EQ(t.title, "ARTIKELLISTE (ungeordnet)");
     ASSERT_EQ(t.rowCount(), 2 + 2);
     EXPECT_EQ(t.rows[1][2], "(STÜCK)");
-    EXPECT_EQ(t.rows[2],
-              (QStringList{"  1", " Schreibti", "      1.500", "       20,00 €", "        12,00 €",
-                           "         8,00 €", "        30.000,00 €", "        12.000,00 €"}));
+    EXPECT_EQ(t.rows[2], (QStringList{"  1", " Schreibtischlampe", "      1.500", "       20,00 €",
+                                      "        12,00 €", "         8,00 €", "        30.000,00 €",
+                                      "        12.000,00 €"}));
     EXPECT_EQ(t.rows[3][0], "  2");
     EXPECT_EQ(ArticleListTable({}).rowCount(), 2);
 }

@@ -48,6 +48,10 @@ TEST_F(UKgTest, RestIsSharedByShares)
     EXPECT_EQ(t.rows[4][0], "Summe");
     EXPECT_EQ(Cell(t, 4, 1), "150.000,00 €");
     EXPECT_EQ(Cell(t, 4, 8), "36.000,00 €");
+    // No withdrawal reads 0 in both its columns, as in the sum below.
+    for (int row : {2, 3, 4})
+        for (int col : {4, 9})
+            EXPECT_EQ(Cell(t, row, col), "0,00 €") << row << " " << col;
     EXPECT_TRUE(t.messages.isEmpty());
 }
 

@@ -54,6 +54,10 @@ TEST_F(UOhgTest, TwoPartnersShareTheRestPerHead)
     EXPECT_EQ(t[4][0], "Summe");
     EXPECT_EQ(Cell(t, 4, 9), "30.000,00 €");
     EXPECT_EQ(Cell(t, 4, 12), "180.000,00 €");
+    // No deposit or withdrawal reads 0 in its columns, as in the sum below.
+    for (int row : {2, 3, 4})
+        for (int col : {3, 5, 10})
+            EXPECT_EQ(Cell(t, row, col), "0,00 €") << row << " " << col;
 }
 
 TEST_F(UOhgTest, DepositWithdrawalAndOutstandingInterest)

@@ -696,6 +696,11 @@ TEST_F(AfaTest, NoPlanBooksAYearBelowZero)
     out = afaEvaluate(s, AfaItemOutput, {"1991", "2"});
     EXPECT_EQ(cell(out.table, 2, 2), money(1990));
     EXPECT_EQ(cell(out.table, 2, 3), money(0));
+    // Units read with thousands points in the summary and the table.
+    s.AfaUnits = {500000, 1};
+    out = afaEvaluate(s, AfaItemOutput, {"497501", "2"});
+    EXPECT_EQ(out.value2.trimmed(), "500.001 Einheiten");
+    EXPECT_EQ(cell(out.table, 4, 4), "500.001");
 
     // A highest rate of 100 % in the settings: 100 % leaves nothing after
     // year 1, for no value.

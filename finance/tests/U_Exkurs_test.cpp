@@ -52,7 +52,7 @@ TEST_F(InvExkurs, WithTaxesTheTablesChargeTheAfterTaxRate)
               "Bei einem Kalkulationszinsfuß von  6,00 % beträgt das Endkapital einschließlich");
     EXPECT_TRUE(fv.sheet.texts[1].text.startsWith("Überschüssen und Zinseszinsen nach  5 Jahren "));
     EXPECT_TRUE(fv.taxHead);
-    EXPECT_EQ(fv.depreciationText, "  linear ");
+    EXPECT_EQ(fv.depreciationText, "linear");  // as on every screen
     EXPECT_EQ(fv.taxText, "40,00 %");
 
     // The annuity withdrawn each year leaves no debt at the end either.

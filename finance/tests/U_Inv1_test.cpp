@@ -420,8 +420,9 @@ TEST_F(InvData1, RateTextsReadBackAsTheRateHeld)
         double rate;
         const char* text;
     };
-    const Case cases[] = {{7.125, "7,125"}, {7.13, " 7,13"},    {7, " 7,00"},      {0, " 0,00"},
-                          {35.5, "35,50"},  {99.999, "99,999"}, {0.0625, "0,0625"}};
+    const Case cases[] = {{7.125, "7,125"},   {7.13, " 7,13"},         {7, " 7,00"},
+                          {0, " 0,00"},       {35.5, "35,50"},         {99.999, "99,999"},
+                          {0.0625, "0,0625"}, {0.0000001, "0,0000001"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(InvRateText(c.rate), QString::fromUtf8(c.text));

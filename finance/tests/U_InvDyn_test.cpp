@@ -82,6 +82,12 @@ TEST_F(InvDyn, ExampleWithoutTaxGivesTheTextbookFigures)
     EXPECT_EQ(t.rows[12][1], QStringLiteral("INTERNER ZINSFUSS (%)"));
     EXPECT_EQ(t.rows[12][3], QStringLiteral("        15,24 %"));
     EXPECT_EQ(t.rowCount(), 13);
+
+    // A rate typed with more decimals reads as typed, never as "1E-7".
+    d.CalcRate = 0.0000001;
+    EvaluateDynamic(d, 30);
+    EXPECT_EQ(DynamicResultTable(d, QStringLiteral("€")).rows[1][1],
+              QStringLiteral("KALKULATIONSZINSFUSS 0,0000001 %"));
 }
 
 TEST_F(InvDyn, EveryEvaluationStartsFromTheEnteredSurpluses)

@@ -483,6 +483,12 @@ TEST_F(FormInvTest, AnOpenedFileAsksForTheDepreciationKindBeforeATaxedEvaluation
     const double degressive = evaluateFiveYears(1);
     ASSERT_NE(linear, degressive);
     EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "geom.-degressiv mit Übergang zu linearer AfA");
+    // The method reads alike on the payback table and the method details.
+    form->BitBtnDynAus2->Click();
+    EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "geom.-degressiv mit Übergang zu linearer AfA");
+    form->BitBtnDynAus3->Click();
+    form->RadioGroupExkurs->SetItemIndex(0);
+    EXPECT_EQ(form->LabelDynAbschrWert->Caption(), "geom.-degressiv mit Übergang zu linearer AfA");
     form->BitBtnDynNeu->Click();
     script.fileName("steuer");
     form->BitBtnDynSpeichern->Click();

@@ -254,7 +254,7 @@ TEST_F(FormReWeTest, UnitsAreEnteredInTheGridAndRefusedAboveTheLimit)
 
     form->BitBtnAfaAus->Click();
     EXPECT_EQ(ReWe.Afa.AfaUnitsTotal, 500400);
-    EXPECT_EQ(cell(4, 5), "500400");
+    EXPECT_EQ(cell(4, 5), "500.400");
     EXPECT_EQ(form->LabelAfaAus2a->Caption(), " Gesamtleistung:");
 
     // A life outside 1 … 10 opens no entry.

@@ -244,7 +244,7 @@ TEST_F(BeschBestellForm, WarehouseFromFiguresToChartPrintAndNewEntry)
     EXPECT_EQ(Besch.Lager.CriticalQty, 1000);
     EXPECT_EQ(form->PanelLGridTitel->Caption(), "Kosten bei Eigenlagerung");
     EXPECT_EQ(form->PanelRGridTitel->Caption(), "Kosten bei Fremdlagerung");
-    EXPECT_EQ(form->StringGridL->Cells(0, 13).trimmed(), "2400");
+    EXPECT_EQ(form->StringGridL->Cells(0, 13).trimmed(), "2.400");
     EXPECT_TRUE(form->PrintList1.contains(QStringLiteral("      9.000 €")));
 
     chartAndBack(form->BitBtnLagerGraf, 203, "Fremdlager / Eigenlager");

@@ -163,10 +163,18 @@ TEST_F(UBestellLager, WarehouseExampleAndItsCases)
     EXPECT_EQ(s.QtyStep, 200);
     const WarehouseTables tables = ShowWarehouseCostTables(s);
     ASSERT_EQ(tables.Own.rowCount(), 14);
-    EXPECT_EQ(tables.Own.rows[13][0].trimmed(), "2400");
+    EXPECT_EQ(tables.Own.rows[13][0].trimmed(), "2.400");
     const WarehouseSheets sheets = ShowWarehouseSheets(s);
     EXPECT_TRUE(sheets.PrintList.contains(QStringLiteral("      9.000 €")));
     EXPECT_TRUE(sheets.PrintList.contains(QStringLiteral("     13.000 €")));
+    // Quantities read with thousands points on both sheets and in the table.
+    WarehouseState big{41000, 2, 1000, 6, 10001};
+    ComputeCriticalQuantity(big);
+    const QString bigList = ShowWarehouseSheets(big).PrintList.join(u'|');
+    for (const char* quantity : {"10.001 Stück", "10.000 Stück"})
+        EXPECT_TRUE(bigList.contains(QString::fromUtf8(quantity))) << quantity;
+    EXPECT_FALSE(bigList.contains(QStringLiteral("10001")));
+    EXPECT_EQ(ShowWarehouseCostTables(big).Own.rows[6][0].trimmed(), "10.000");
 
     struct Step {
         double fe, ve, ff, vf, x, critical, step;

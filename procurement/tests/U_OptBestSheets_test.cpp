@@ -48,7 +48,7 @@ TEST_F(OptSheetsTest, Model1PrintsTheTitleInputsAndOptimumInRowsOfTwo)
     EXPECT_EQ(r.printList1.mid(12, 2),
               (QStringList{"OPTIMALE BESTELLMENGE :", "      316,23 Mengeneinheiten"}));
     EXPECT_EQ(r.printList1.mid(16, 2),
-              (QStringList{"EINKAUFSPREIS DER BESTELLTEN WARE :  ", "    10.000 €"}));
+              (QStringList{"EINKAUFSPREIS DER BESTELLTEN WARE :  ", " 10.000,00 €"}));
     EXPECT_EQ(r.printList1.mid(20, 2), (QStringList{"SERVICEGRAD:", "       100 %"}));
     EXPECT_EQ(TextAt(r.base, 2, 5), QStringLiteral("      316,23 Mengeneinheiten"));
 
@@ -104,7 +104,7 @@ TEST_F(OptSheetsTest, Model3BindingPrintsThreeColumns)
                      "@", ""}));
     ASSERT_EQ(r.printList2.size(), 33);
     EXPECT_EQ(r.printList2.mid(0, 3),
-              (QStringList{"", "EINKAUFSPREIS DER BESTELLTEN WARE:  ", "    10.000 €"}));
+              (QStringList{"", "EINKAUFSPREIS DER BESTELLTEN WARE:  ", " 10.000,00 €"}));
     EXPECT_EQ(r.printList2.mid(12, 3),
               (QStringList{"         316,23", "         200,00", "         264,58"}));
     EXPECT_EQ(r.printList2.mid(18, 3),
@@ -211,8 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
             -1,
             {{"Fixe Kosten je Bestellung (€)                    :", "     50,00 €"},
              {" OPTIMALER SERVICEGRAD                                :  ", "       75,00 % "},
-             {" EINKAUFSPREIS DER BESTELLTEN WARE                    :  ", "    10.000 €"}},
+             {" EINKAUFSPREIS DER BESTELLTEN WARE                    :  ", " 10.000,00 €"}},
             {}},
+        // A rate typed with more decimals than four reads as typed.
+        OptSheetsCase{"model4TinyRate",
+                      4,
+                      {.rV = "30", .rE = "0,0000001"},
+                      2,
+                      24,
+                      2,
+                      -1,
+                      {{"Lagerkostensatz je Periode (%)                    :", "   0,0000001"}},
+                      {}},
         OptSheetsCase{
             "model5Binding",
             5,
@@ -273,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                       10,
                       {{"Rabattstufe 2: Stückpreis je Mengeneinheit :", "      9,00 €"}},
                       {{" SERVICEGRAD :", " 100 % "},
-                       {" EINKAUFSPREIS DER BESTELLTEN WARE:  ", "           9.000 €"}}},
+                       {" EINKAUFSPREIS DER BESTELLTEN WARE:  ", "        9.000,00 €"}}},
         OptSheetsCase{
             "model8Fits",
             8,
@@ -328,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                       2,
                       10,
                       {{"Das Fremdlager braucht nicht in Anspruch genommen zu werden.      ", "@"}},
-                      {{"EINKAUFSPREIS DER BESTELLTEN WARE:  ", "     9.000 €"},
+                      {{"EINKAUFSPREIS DER BESTELLTEN WARE:  ", "  9.000,00 €"},
                        {"SERVICEGRAD:", "       100 %"}}},
         // Binding: the printed list repeats the inputs in fours.
         OptSheetsCase{"model9Binding",

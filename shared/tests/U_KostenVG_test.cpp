@@ -54,9 +54,9 @@ TEST_F(KostenVG, MakeOrBuyWorkedExample)
     ASSERT_EQ(t.rowCount(), 21);
     EXPECT_EQ(t.rows[0], (QStringList{QStringLiteral("Stückzahl"), QStringLiteral("Kosten Eigenfertigung"),
                                       QStringLiteral("Kosten Fremdbezug")}));
-    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("   50"), QStringLiteral("    30.650,00 €"),
+    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("     50"), QStringLiteral("    30.650,00 €"),
                                       QStringLiteral("    12.300,00 €")}));
-    EXPECT_EQ(t.rows[20], (QStringList{QStringLiteral("1.000"), QStringLiteral("   176.000,00 €"),
+    EXPECT_EQ(t.rows[20], (QStringList{QStringLiteral("  1.000"), QStringLiteral("   176.000,00 €"),
                                        QStringLiteral("   246.000,00 €")}));
 }
 
@@ -77,9 +77,13 @@ TEST_F(KostenVG, PlantWorkedExample)
     ASSERT_EQ(t.rowCount(), 21);
     EXPECT_EQ(t.rows[0], (QStringList{QStringLiteral("  Produktionsmenge"), QStringLiteral("  Kosten Anlage 1"),
                                       QStringLiteral("  Kosten Anlage 2")}));
-    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("1.000"), QStringLiteral("   793.000,00 €"),
+    EXPECT_EQ(t.rows[1], (QStringList{QStringLiteral("   1.000"), QStringLiteral("   793.000,00 €"),
                                       QStringLiteral("   259.000,00 €")}));
-    EXPECT_EQ(t.rows[20].value(0), QStringLiteral("20.000"));
+    EXPECT_EQ(t.rows[20].value(0), QStringLiteral("  20.000"));
+    // Every quantity indented and right-aligned to the largest, also from
+    // 1.000 up.
+    for (int r = 1; r < t.rowCount(); ++r)
+        EXPECT_EQ(t.rows[r].value(0).size(), t.rows[20].value(0).size()) << r;
 
     // printed as left/right pairs: captions 1, 3, 2, 4
     EXPECT_EQ(PlantComparisonPrintList(out.Labels),
@@ -116,10 +120,10 @@ TEST_F(KostenVG, CheaperEverywhereWhereTheLinesMeetAtZeroOrBelow)
     };
     const PlantCase plants[] = {
         {{100, 1000, 2000000, 5, 5.01}, plant1, QStringLiteral("  200")},  // meet at -199.900.000
-        {{1000, 4000, 10000, 5, 8}, plant1, QStringLiteral("2.000")},
-        {{1000, 10000, 4000, 8, 5}, plant2, QStringLiteral("2.000")},
-        {{0, 0, 1000, 10, 20}, plant1, QStringLiteral("   20")},
-        {{10, 500, 500, 3, 2}, plant2, QStringLiteral("   20")},  // equal fixed costs: meet at 0
+        {{1000, 4000, 10000, 5, 8}, plant1, QStringLiteral("  2.000")},
+        {{1000, 10000, 4000, 8, 5}, plant2, QStringLiteral("  2.000")},
+        {{0, 0, 1000, 10, 20}, plant1, QStringLiteral("  20")},
+        {{10, 500, 500, 3, 2}, plant2, QStringLiteral("  20")},  // equal fixed costs: meet at 0
     };
     for (const PlantCase& c : plants) {
         SCOPED_TRACE(c.in.FixedCost2);
@@ -221,10 +225,10 @@ TEST_F(KostenVG, FarCrossingsAreShownOrRefusedForTheirSize)
     EXPECT_EQ(far.Labels[0], QStringLiteral("Kritische Stückzahl: 3.333.332.000,0"));
     EXPECT_EQ(far.Labels[1], QStringLiteral("Kosten bei kritischer Stückzahl: 26.666.660.000,00 €"));
     EXPECT_EQ(far.Step, 500000000);
-    EXPECT_EQ(far.Table.rows[7], (QStringList{QStringLiteral("3.500.000.000"),
+    EXPECT_EQ(far.Table.rows[7], (QStringList{QStringLiteral("   3.500.000.000"),
                                               QStringLiteral("27.500.000.000,00 €"),
                                               QStringLiteral("28.000.004.000,00 €")}));
-    EXPECT_EQ(far.Table.rows[20].value(0), QStringLiteral("10.000.000.000"));
+    EXPECT_EQ(far.Table.rows[20].value(0), QStringLiteral("  10.000.000.000"));
 
     const MakeOrBuyOutput farWay = EvaluateMakeOrBuy({10, 1e12, 1, 2});
     ASSERT_TRUE(farWay.Ok);
