@@ -344,6 +344,10 @@ bool TFormInv::constantChoiceRefused(TRadioGroup* payments)
                                            "jedes Jahr:\ndie Eingaben der späteren Jahre gehen "
                                            "verloren.\nWollen Sie trotzdem fortfahren?"))) {
         InvKeepYearOneOnly(d);
+        // The case is one of constant payments now: a save or an
+        // evaluation that asked goes on with it.
+        d.PaymentsVary = 0;
+        d.InvEntryRows = 1;
         ui::MarkWorkTyped(this);
         return false;
     }

@@ -9,6 +9,10 @@
 #include "rtl/Format.h"
 #include "shell/drucken.h"
 #include "ui/ControlBuilders.h"
+#include "ui/FocusGuard.h"
+
+#include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -149,10 +153,14 @@ void TFormInv::BitBtnVerglEinClick()
 
 // Leaving the "Ein-/Auszahlungen" group starts the entry. An open entry is
 // started again only when the group asks for other rows: a restart drops
-// what was typed since the last store.
+// what was typed since the last store. A press on a button is that
+// button's click: it takes the choice by its own checks and goes on.
 void TFormInv::RadioGroupVerglEinAusExit()
 {
     if (!PanelVergl->Visible() || !PanelVerglEin->Visible())
+        return;
+    const QWidget* now = QApplication::focusWidget();
+    if (ui::LastFocusReason() == Qt::MouseFocusReason && qobject_cast<const QPushButton*>(now))
         return;
     const int rows = RadioGroupVerglEinAus->ItemIndex() == 1 ? SpinEditVerglZeit->Value() : 1;
     if (PanelStringGrid->Visible() && PanelInvVerglEin->Visible() &&

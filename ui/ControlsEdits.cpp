@@ -127,6 +127,7 @@ bool TSpinEdit::TakeCount()
     }
     if (countRule_.take)
         countRule_.take(n);
+    lastTaken_ = n;
     return true;
 }
 
@@ -137,8 +138,11 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const
     const QValidator::State state = QSpinBox::validate(input, pos);
     if (state == QValidator::Invalid && typingKey_ && min_ != max_) {
         bool whole = false;
-        input.trimmed().toInt(&whole);
-        if (whole)
+        const QString typed = input.trimmed();
+        typed.toInt(&whole);
+        // A sign where the bounds have none is a count beyond them too.
+        const bool sign = typed.startsWith(QLatin1Char('-')) && std::min(min_, max_) >= 0;
+        if (whole || sign)
             beyond_ = true;  // refused with the bounds once the key is done
     }
     return state;
@@ -166,6 +170,11 @@ void TSpinEdit::refuse(const QString& message)
     refusing_ = true;
     ui::ShowMessage(message);
     refusing_ = false;
+    // A count shows what the case holds, never a figure it refused.
+    if (countRule_.held) {
+        const int held = countRule_.held();
+        SetValue(held > 0 ? held : lastTaken_);
+    }
     // A new try: the text offered to be typed over.
     ui::PlaceFocus(this);
 }
@@ -288,7 +297,8 @@ int TSpinEdit::Value() const
 
 void TSpinEdit::SetValue(int v)
 {
-    setValue(clamp(v));
+    lastTaken_ = clamp(v);
+    setValue(lastTaken_);
 }
 
 void TSpinEdit::SetText(const QString& t)

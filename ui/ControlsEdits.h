@@ -40,9 +40,11 @@ private:
 // Whole numbers between MinValue and MaxValue (both 0: no bounds). A value
 // set from code is clamped like a typed one. A figure typed outside the
 // bounds is refused with a message naming them, never turned into another
-// count: a key that would make it larger than MaxValue at once, a text
-// below MinValue, empty or no number when Enter, Tab, a click elsewhere or
-// a button's click leaves the field; the keys stay, the text selected.
+// count: a key that would make it larger than MaxValue (or give it a sign
+// the bounds do not have) at once, a text below MinValue, empty or no
+// number when Enter, Tab, a click elsewhere or a button's click leaves the
+// field; the keys stay, the text selected. A count with a CountRule then
+// shows the count the case holds again.
 class TSpinEdit : public TWinControlOf<QSpinBox> {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
@@ -115,6 +117,9 @@ private:
     bool takesCountOnLeaving();
     QString rangeMessage() const;
     CountRule countRule_;
+    // The count last set or taken: shown after a refusal while the case
+    // holds none yet.
+    int lastTaken_ = 0;
     bool takingCount_ = false;
     int min_ = 0;
     int max_ = 0;

@@ -58,6 +58,13 @@ void selectTextWhole(QWidget* w)
         edit->selectAll();
 }
 
+// How the latest focus arrival came.
+Qt::FocusReason& lastFocusReason()
+{
+    static Qt::FocusReason reason = Qt::OtherFocusReason;
+    return reason;
+}
+
 // Watches every focus arrival. A top-bar button that gets the focus
 // because the control before it hid, was disabled or went (Qt's own move,
 // or the window coming back after a box with that control gone) was not
@@ -97,6 +104,7 @@ protected:
             if (watched->isWidgetType()) {
                 auto* w = static_cast<QWidget*>(watched);
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+                lastFocusReason() = reason;
                 if (firstFocusOnSpeedButton(w, reason)) {
                     // Qt picks a window's first focus in tab order, often the
                     // back or end button of its top bar, which the next
@@ -355,6 +363,11 @@ void PlaceFocus(QWidget* w)
 void InstallFocusGuard()
 {
     installGuard();
+}
+
+Qt::FocusReason LastFocusReason()
+{
+    return lastFocusReason();
 }
 
 namespace {

@@ -54,6 +54,10 @@ void PlaceFocus(QWidget* w);
 // above need the application's guard).
 void InstallFocusGuard();
 
+// How the control that has the keys got them (the latest arrival of the
+// focus): an OnExit tells a press on a button from a Tab by it.
+Qt::FocusReason LastFocusReason();
+
 // Runs onTab whenever w gets the keys by Tab or Shift+Tab (not by a click
 // or by the program): an entry grid is entered at its first entry cell.
 void OnFocusByTab(QWidget* w, std::function<void()> onTab);

@@ -12,6 +12,8 @@
 #include "ui/TypedWork.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -399,6 +401,40 @@ TEST_F(FormInvEntryTest, ConstantChosenOverPerYearFiguresAsks)
             processEvents();
         }
     }
+}
+
+// VERGLEICH: "Konstant" clicked over per-year figures, then "Speichern"
+// clicked. The save asks, and after "Ja" it goes on with the case of
+// constant payments: the file is written, no entry opens.
+TEST_F(FormInvEntryTest, AfterJaToTheConstantQuestionTheSaveGoesOn)
+{
+    QTemporaryDir data;
+    InvForm.InvDataDir = data.path();
+    testing_ui::showActive(form);
+    ui::DialogScript script;
+    startEntry(Screen::Comparison, 1, 2, true);
+    sumEdit(Screen::Comparison)->SetText("1000");
+    typeRow({"5500", "5000", "10", "20"}, 2);
+    typeRow({"6000", "5000", "10", "20"}, 3);
+    doneButton(Screen::Comparison)->Click();
+    processEvents();
+    ASSERT_TRUE(script.shown().isEmpty()) << script.texts().join("|").toStdString();
+
+    QRadioButton* konstant = form->RadioGroupVerglEinAus->Button(0);
+    testing_ui::mousePress(konstant, konstant->rect().center());
+    processEvents();
+    EXPECT_TRUE(script.shown().isEmpty());
+    script.yes();
+    script.fileName("konstant");
+    testing_ui::mousePress(form->BitBtnVerglSpeichern, form->BitBtnVerglSpeichern->rect().center());
+    processEvents();
+    ASSERT_EQ(script.shown().size(), 3) << script.texts().join("|").toStdString();
+    EXPECT_TRUE(script.texts()[0].startsWith("Bei konstanten Ein-/Auszahlungen"));
+    EXPECT_EQ(script.shown()[1].filter, "Vergleich|*.vgl");
+    EXPECT_TRUE(QFileInfo::exists(data.filePath("konstant.vgl")));
+    EXPECT_FALSE(form->PanelInvVerglEin->Visible());
+    EXPECT_EQ(InvData.PaymentsVary, 0);
+    EXPECT_EQ(InvData.InvOutput[1][2], InvData.InvOutput[1][1]);
 }
 
 // DYNAMISCH: payments typed, then "Überschüsse": the surplus column shows

@@ -304,3 +304,44 @@ TEST(CountRule, ACountBeingTypedOrGivingUpEmptyItemsAsksNothing)
     EXPECT_EQ(f.c.count, 3);
     EXPECT_TRUE(script.shown().isEmpty());
 }
+
+// A count refused, at once for a key beyond the bounds or at Enter for a
+// text below them, names the bounds and shows the count the case holds
+// again, offered to be typed over; nothing is asked and the case keeps it.
+TEST(CountRule, ARefusedCountShowsTheCountTheCaseHolds)
+{
+    const QString bounds = QStringLiteral("Bitte eine ganze Zahl von 1 bis 5 eingeben!");
+    struct Case {
+        const char* typed;  // over the count shown, selected
+        bool refused;
+        const char* field;
+        int count;
+    };
+    const Case cases[] = {
+        {"10", true, "3", 3},  // "1" on its way, the "0" beyond
+        {"9", true, "3", 3},
+        {"-", true, "3", 3},  // a sign the bounds do not have
+        {"0\r", true, "3", 3},
+        {"\b\r", true, "3", 3},
+        {"4\r", false, "4", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::DialogScript script;
+        CountForm f;
+        ASSERT_TRUE(testing_ui::showAndWaitActive(&f.window));
+        f.typeCount(QString::fromLatin1(c.typed));
+        testing_ui::processEvents();
+        EXPECT_EQ(script.texts(), c.refused ? QStringList{bounds} : QStringList{});
+        EXPECT_EQ(f.spin->Text(), QString::fromLatin1(c.field));
+        EXPECT_EQ(f.c.count, c.count);
+        EXPECT_TRUE(f.spin->hasFocus());
+        if (c.refused)
+            EXPECT_EQ(f.spin->findChild<QLineEdit*>()->selectedText(),
+                      QString::fromLatin1(c.field));
+        // Typing goes on over the count shown: taken as typed.
+        testing_ui::type(QStringLiteral("5\r"));
+        EXPECT_EQ(f.c.count, 5);
+        EXPECT_EQ(script.shown().size(), c.refused ? 1 : 0);
+    }
+}
